@@ -1,0 +1,92 @@
+// The engine floor: the least a GTK 3 window holding a WebKitGTK view can do to put a page on
+// screen. It has the program's window geometry and paints the same marker colour, so the
+// start-up benchmark can compare the program against the cost of the engine itself.
+// WebKit settings stay at their defaults on purpose: tuning them would lower the floor.
+
+#include <gtk/gtk.h>
+#include <webkit2/webkit2.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+constexpr int kWindowWidth = 718;
+constexpr int kWindowHeight = 461;
+constexpr double kDefaultLifetimeSeconds = 60.0;
+constexpr double kMaxLifetimeSeconds = 24.0 * 60.0 * 60.0;
+
+constexpr char kPage[] =
+    "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Engine floor</title></head>"
+    "<body style=\"margin:0;height:100vh;background:#0f4c81;color:#ffffff;"
+    "font-family:sans-serif\">Engine floor</body></html>";
+
+void serve_floor_page(WebKitURISchemeRequest* request, gpointer) {
+    GInputStream* stream = g_memory_input_stream_new_from_data(kPage, sizeof kPage - 1, nullptr);
+    webkit_uri_scheme_request_finish(request, stream, sizeof kPage - 1, "text/html");
+    g_object_unref(stream);
+}
+
+// The X server may report no primary output (Xvfb without RandR configuration does), in which
+// case the first monitor stands in for it.
+GdkMonitor* primary_monitor() {
+    GdkDisplay* display = gdk_display_get_default();
+    GdkMonitor* monitor = gdk_display_get_primary_monitor(display);
+    return monitor != nullptr ? monitor : gdk_display_get_monitor(display, 0);
+}
+
+void centre_on_primary_monitor(GtkWindow* window) {
+    GdkRectangle work_area;
+    gdk_monitor_get_workarea(primary_monitor(), &work_area);
+    gtk_window_move(window, work_area.x + (work_area.width - kWindowWidth) / 2,
+                    work_area.y + (work_area.height - kWindowHeight) / 2);
+}
+
+gboolean quit_main_loop(gpointer) {
+    gtk_main_quit();
+    return G_SOURCE_REMOVE;
+}
+
+bool parse_lifetime(const char* text, double& seconds) {
+    char* end = nullptr;
+    errno = 0;
+    seconds = std::strtod(text, &end);
+    return errno == 0 && end != text && *end == '\0' && seconds > 0.0 &&
+           seconds <= kMaxLifetimeSeconds;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    gtk_init(&argc, &argv);
+
+    double lifetime_seconds = kDefaultLifetimeSeconds;
+    if (argc > 2 || (argc == 2 && !parse_lifetime(argv[1], lifetime_seconds))) {
+        std::fprintf(stderr, "usage: %s [lifetime-seconds]  (default %.0f)\n", argv[0],
+                     kDefaultLifetimeSeconds);
+        return 2;
+    }
+
+    webkit_web_context_register_uri_scheme(webkit_web_context_get_default(), "floor",
+                                           serve_floor_page, nullptr, nullptr);
+
+    GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+    gtk_window_set_title(GTK_WINDOW(window), "Engine floor");
+    gtk_window_set_decorated(GTK_WINDOW(window), FALSE);
+    gtk_window_set_resizable(GTK_WINDOW(window), FALSE);
+    gtk_widget_set_size_request(window, kWindowWidth, kWindowHeight);
+    centre_on_primary_monitor(GTK_WINDOW(window));
+    g_signal_connect(window, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
+
+    GtkWidget* view = webkit_web_view_new();
+    gtk_container_add(GTK_CONTAINER(window), view);
+    webkit_web_view_load_uri(WEBKIT_WEB_VIEW(view), "floor:///");
+
+    gtk_widget_show_all(window);
+    g_timeout_add(static_cast<guint>(std::lround(lifetime_seconds * 1000.0)), quit_main_loop,
+                  nullptr);
+    gtk_main();
+    return 0;
+}

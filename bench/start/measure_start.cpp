@@ -1,0 +1,157 @@
+// Measures how long a command takes from exec to showing a marker colour at the centre of the
+// screen: the moment its window has painted its page. Prints the time in milliseconds on stdout;
+// everything else, including the command's own output, goes to stderr.
+
+#include <sys/wait.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <string>
+#include <thread>
+
+#include "child_process.h"
+#include "monotonic_clock.h"
+#include "screen_probe.h"
+
+namespace {
+
+struct Options {
+    std::chrono::milliseconds timeout{20000};
+    std::chrono::milliseconds grace{2000};
+    std::string colour;
+    char** command = nullptr;
+};
+
+// A window closed just before we start (the previous measurement's) may need a moment to
+// disappear from the screen.
+constexpr std::chrono::milliseconds kScreenSettleTime{500};
+constexpr std::chrono::microseconds kPollInterval{1000};
+
+[[noreturn]] void usage(const char* self) {
+    std::fprintf(stderr,
+                 "usage: %s [--timeout-ms N] [--grace-ms N] '#rrggbb' [--] command [args...]\n"
+                 "  --timeout-ms  give up when the colour has not appeared (default 20000)\n"
+                 "  --grace-ms    time between SIGTERM and SIGKILL to the command (default 2000)\n",
+                 self);
+    std::exit(2);
+}
+
+bool parse_milliseconds(const char* text, std::chrono::milliseconds& value) {
+    char* end = nullptr;
+    const long parsed = std::strtol(text, &end, 10);
+    if (end == text || *end != '\0' || parsed <= 0) {
+        return false;
+    }
+    value = std::chrono::milliseconds(parsed);
+    return true;
+}
+
+Options parse_options(int argc, char** argv) {
+    Options options;
+    int at = 1;
+    for (; at < argc && std::strncmp(argv[at], "--", 2) == 0 && argv[at][2] != '\0'; at += 2) {
+        std::chrono::milliseconds* target = nullptr;
+        if (std::strcmp(argv[at], "--timeout-ms") == 0) {
+            target = &options.timeout;
+        } else if (std::strcmp(argv[at], "--grace-ms") == 0) {
+            target = &options.grace;
+        }
+        if (target == nullptr || at + 1 >= argc || !parse_milliseconds(argv[at + 1], *target)) {
+            usage(argv[0]);
+        }
+    }
+    if (at >= argc) {
+        usage(argv[0]);
+    }
+    options.colour = argv[at++];
+    if (at < argc && std::strcmp(argv[at], "--") == 0) {
+        ++at;
+    }
+    if (at >= argc) {
+        usage(argv[0]);
+    }
+    options.command = argv + at;
+    return options;
+}
+
+// A marker already on screen would make the measurement meaningless.
+bool screen_clear_of_marker(ScreenProbe& probe) {
+    const auto deadline = std::chrono::steady_clock::now() + kScreenSettleTime;
+    while (probe.centre_shows_colour()) {
+        if (std::chrono::steady_clock::now() >= deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(kPollInterval);
+    }
+    return true;
+}
+
+std::string describe_exit(int status) {
+    if (WIFEXITED(status)) {
+        return "exited with status " + std::to_string(WEXITSTATUS(status));
+    }
+    if (WIFSIGNALED(status)) {
+        return std::string("was killed by signal ") + strsignal(WTERMSIG(status));
+    }
+    return "stopped";
+}
+
+int measure(const Options& options) {
+    ScreenProbe probe(nullptr, options.colour);
+    if (!screen_clear_of_marker(probe)) {
+        std::fprintf(stderr,
+                     "measure_start: the screen centre already shows %s before the command "
+                     "starts; close whatever window shows it\n",
+                     options.colour.c_str());
+        return 1;
+    }
+
+    ChildProcess child(options.command);
+    const std::int64_t deadline_ns =
+        child.exec_time_ns() +
+        std::chrono::duration_cast<std::chrono::nanoseconds>(options.timeout).count();
+    std::int64_t seen_ns = 0;
+    std::string failure;
+    while (seen_ns == 0 && failure.empty()) {
+        if (probe.centre_shows_colour()) {
+            seen_ns = monotonic_ns();
+        } else if (const auto status = child.exit_status_if_exited()) {
+            failure = std::string(options.command[0]) + " " + describe_exit(*status) +
+                      " before showing " + options.colour;
+        } else if (monotonic_ns() >= deadline_ns) {
+            failure = options.colour + " did not appear within " +
+                      std::to_string(options.timeout.count()) + " ms; the centre shows " +
+                      probe.centre_colour_hex();
+        } else {
+            std::this_thread::sleep_for(kPollInterval);
+        }
+    }
+
+    const bool stopped = child.stop(options.grace);
+    if (!failure.empty()) {
+        std::fprintf(stderr, "measure_start: %s\n", failure.c_str());
+        return 1;
+    }
+    if (!stopped) {
+        std::fprintf(stderr, "measure_start: processes of %s survived SIGKILL\n",
+                     options.command[0]);
+        return 1;
+    }
+    std::printf("%.1f\n", static_cast<double>(seen_ns - child.exec_time_ns()) / 1e6);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const Options options = parse_options(argc, argv);
+    try {
+        return measure(options);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "measure_start: %s\n", error.what());
+        return 1;
+    }
+}

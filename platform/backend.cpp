@@ -1,0 +1,23 @@
+#include "platform/backend.h"
+
+#include <cstdlib>
+
+#include "platform/debug_trace.h"
+
+namespace platform {
+
+namespace {
+Backend* installed_backend = nullptr;
+}
+
+Backend& ActiveBackend() {
+    if (installed_backend == nullptr) {
+        AfxTraceLine(L"no display backend is installed");
+        std::abort();
+    }
+    return *installed_backend;
+}
+
+void InstallBackend(Backend* backend) { installed_backend = backend; }
+
+}  // namespace platform

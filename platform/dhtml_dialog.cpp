@@ -1,0 +1,89 @@
+#include "platform/dhtml_dialog.h"
+
+#include <algorithm>
+
+#include "platform/module_path.h"
+#include "platform/res_address.h"
+#include "platform/text.h"
+
+const CDHtmlEventSink::ElementEventEntry CDHtmlEventSink::kElementEvents[] = {
+    EndOfElementEvents()};
+
+const CDHtmlEventSink::ElementEventMap CDHtmlEventSink::kElementEventMap = {nullptr,
+                                                                           kElementEvents};
+
+HRESULT CDHtmlEventSink::DispatchElementEvent(DISPID event, const std::wstring& source_id) {
+    for (const ElementEventMap* map = GetElementEventMap(); map != nullptr; map = map->base) {
+        for (const ElementEventEntry* entry = map->entries; entry->element_id != nullptr;
+             ++entry) {
+            if (entry->event == event && source_id == entry->element_id) {
+                IHTMLElement element{source_id};
+                return (this->*entry->handler)(&element);
+            }
+        }
+    }
+    return DISP_E_MEMBERNOTFOUND;
+}
+
+const MessageEntry CDHtmlDialog::kMessages[] = {
+    OnMessage(WM_DESTROY, &CDHtmlDialog::OnDestroy),
+    EndOfMessages(),
+};
+
+const MessageMap CDHtmlDialog::kMessageMap = {&CDialog::kMessageMap, kMessages};
+
+CDHtmlDialog::CDHtmlDialog(UINT template_id, UINT html_resource_id, CWnd* parent)
+    : CDialog(template_id, parent), html_resource_id_(html_resource_id) {}
+
+CDHtmlDialog::~CDHtmlDialog() { DestroyWindow(); }
+
+BOOL CDHtmlDialog::OnInitDialog() {
+    CDialog::OnInitDialog();
+    page_ = platform::ActiveBackend().CreatePageView(*native_window(), *this);
+    if (!page_) {
+        DestroyWindow();
+        return FALSE;
+    }
+    const std::string module_path = platform::ModulePathUtf8();
+    if (!module_path.empty()) {
+        page_address_ = platform::FormatPageAddress(module_path, html_resource_id_);
+        page_->Navigate(page_address_);
+    }
+    return TRUE;
+}
+
+void CDHtmlDialog::SetElementHtml(LPCWSTR element_id, LPCWSTR html) {
+    const std::wstring id = element_id != nullptr ? element_id : L"";
+    const std::wstring content = html != nullptr ? html : L"";
+    auto known = std::find_if(remembered_content_.begin(), remembered_content_.end(),
+                              [&id](const auto& entry) { return entry.first == id; });
+    if (known != remembered_content_.end()) {
+        known->second = content;
+    } else {
+        remembered_content_.emplace_back(id, content);
+    }
+    if (document_bound_ && page_) {
+        page_->SetElementContent(platform::ToUtf8(id), platform::ToUtf8(content));
+    }
+}
+
+void CDHtmlDialog::OnDestroy() {
+    document_bound_ = false;
+    page_.reset();
+}
+
+void CDHtmlDialog::OnNavigationStarting() { document_bound_ = false; }
+
+void CDHtmlDialog::OnDocumentReady() {
+    document_bound_ = true;
+    for (const auto& [id, content] : remembered_content_) {
+        page_->SetElementContent(platform::ToUtf8(id), platform::ToUtf8(content));
+    }
+}
+
+HRESULT CDHtmlDialog::OnElementEvent(DISPID event, const std::wstring& source_id) {
+    if (!document_bound_ || !IsWindowEnabled()) {
+        return DISP_E_MEMBERNOTFOUND;
+    }
+    return DispatchElementEvent(event, source_id);
+}

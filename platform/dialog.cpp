@@ -1,0 +1,135 @@
+#include "platform/dialog.h"
+
+#include <algorithm>
+#include <span>
+#include <vector>
+
+#include "platform/resource_bundle.h"
+#include "platform/text.h"
+#include "platform/winapp.h"
+
+namespace {
+
+// The dialogs whose modal loops are running, innermost last.
+std::vector<CWnd*>& RunningModals() {
+    static std::vector<CWnd*> running;
+    return running;
+}
+
+std::string ToUtf8(const std::u16string& text) {
+    return platform::ToUtf8(std::wstring(text.begin(), text.end()));
+}
+
+}  // namespace
+
+const MessageEntry CDialog::kMessages[] = {
+    OnCommand(IDOK, &CDialog::OnOK),
+    OnCommand(IDCANCEL, &CDialog::OnCancel),
+    OnMessage(WM_CLOSE, &CDialog::OnClose),
+    EndOfMessages(),
+};
+
+const MessageMap CDialog::kMessageMap = {&CWnd::kMessageMap, kMessages};
+
+CDialog::CDialog(UINT template_id, CWnd* parent) : template_id_(template_id), parent_(parent) {}
+
+CDialog::~CDialog() { DestroyWindow(); }
+
+// The owner is the last active pop-up of the window the dialog belongs to: the innermost
+// dialog still running modally over it, or that window itself.
+CWnd* CDialog::ModalOwner() const {
+    CWnd* base = parent_ != nullptr ? parent_ : AfxGetMainWnd();
+    if (base == nullptr || base == this || !IsWindow(base)) {
+        return nullptr;
+    }
+    const auto& running = RunningModals();
+    return running.empty() ? base : running.back();
+}
+
+INT_PTR CDialog::DoModal() {
+    const auto bytes = platform::LoadResourceBytes("DIALOG", template_id_);
+    if (bytes) {
+        template_ = platform::ParseDialogTemplate(std::as_bytes(std::span(*bytes)));
+    }
+    if (!template_) {
+        return -1;
+    }
+    platform::NativeWindowSpec spec;
+    spec.client_width = platform::HorizontalDialogUnitsToPixels(template_->cx);
+    spec.client_height = platform::VerticalDialogUnitsToPixels(template_->cy);
+    spec.has_caption = (template_->style & WS_CAPTION) == WS_CAPTION;
+    spec.caption = ToUtf8(template_->caption);
+
+    CWnd* owner = ModalOwner();
+    if (!CreateNative(spec)) {
+        return -1;
+    }
+    SetWindowTextW(platform::ToWide(spec.caption).c_str());
+    ended_ = false;
+    result_ = -1;
+    if (owner != nullptr) {
+        owner->EnableWindow(FALSE);
+    }
+    running_ = true;
+    RunningModals().push_back(this);
+    OnInitDialog();
+    if (m_hWnd != nullptr && !ended_) {
+        ShowNative(owner);
+        platform::ActiveBackend().RunModalLoop(ended_);
+    }
+    auto& running = RunningModals();
+    running.erase(std::remove(running.begin(), running.end(), this), running.end());
+    running_ = false;
+    HideNative();
+    DestroyWindow();
+    if (owner != nullptr && IsWindow(owner)) {
+        owner->EnableWindow(TRUE);
+        if (owner->native_window() != nullptr) {
+            owner->native_window()->Activate();
+        }
+    }
+    return result_;
+}
+
+BOOL CDialog::OnInitDialog() {
+    UpdateData(FALSE);
+    return TRUE;
+}
+
+void CDialog::OnOK() {
+    if (UpdateData(TRUE)) {
+        EndDialog(IDOK);
+    }
+}
+
+void CDialog::OnCancel() { EndDialog(IDCANCEL); }
+
+void CDialog::EndDialog(int result) {
+    result_ = result;
+    ended_ = true;
+}
+
+BOOL CDialog::UpdateData(BOOL save_and_validate) {
+    CDataExchange exchange(save_and_validate);
+    DoDataExchange(&exchange);
+    return TRUE;
+}
+
+void CDialog::DoDataExchange(CDataExchange* /*exchange*/) {}
+
+void CDialog::OnClose() { SendMessage(WM_COMMAND, IDCANCEL, 0); }
+
+void CDialog::OnDialogKey(platform::DialogKey key) {
+    if (!IsWindowEnabled()) {
+        return;
+    }
+    SendMessage(WM_COMMAND, key == platform::DialogKey::Escape ? IDCANCEL : IDOK, 0);
+}
+
+// A dialog whose window goes away while it runs ends as one that could not be created.
+void CDialog::OnNativeDestroying() {
+    if (running_ && !ended_) {
+        result_ = -1;
+        ended_ = true;
+    }
+}

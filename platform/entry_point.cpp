@@ -1,0 +1,13 @@
+// The process entry point: the toolkit is set up without the command line, which the program
+// never reads, and the application object's life becomes the exit code.
+#include <gtk/gtk.h>
+
+#include "platform/gtk/gtk_backend.h"
+#include "platform/winapp.h"
+
+int main() {
+    gtk_init(nullptr, nullptr);
+    static platform::gtk::GtkBackend backend;
+    platform::InstallBackend(&backend);
+    return platform::RunApplication();
+}

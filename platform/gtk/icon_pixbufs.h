@@ -1,0 +1,13 @@
+// Icon group images as pixbufs for the toolkit.
+#pragma once
+
+#include <gdk-pixbuf/gdk-pixbuf.h>
+
+#include "platform/icon_group.h"
+
+namespace platform::gtk {
+
+// A new list of new references, one per image that decodes.
+GList* PixbufsOf(const IconGroup& group);
+
+}  // namespace platform::gtk

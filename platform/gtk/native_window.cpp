@@ -1,0 +1,184 @@
+#include "platform/gtk/native_window.h"
+
+#include <algorithm>
+
+#include "platform/gtk/icon_pixbufs.h"
+
+namespace platform::gtk {
+
+namespace {
+
+// Far outside any monitor: where a window waits, mapped, for its page's first paint.
+constexpr int kOutOfSight = -20000;
+constexpr guint kRevealFallbackMs = 2000;
+
+GdkRectangle WorkAreaOf(GdkMonitor* monitor) {
+    GdkRectangle area{0, 0, 0, 0};
+    if (monitor != nullptr) {
+        gdk_monitor_get_workarea(monitor, &area);
+    }
+    return area;
+}
+
+}  // namespace
+
+GtkNativeWindow::GtkNativeWindow(const NativeWindowSpec& spec, NativeWindowEvents& events)
+    : events_(events),
+      window_(gtk_window_new(GTK_WINDOW_TOPLEVEL)),
+      width_(spec.client_width),
+      height_(spec.client_height) {
+    g_object_ref_sink(window_);
+    gtk_window_set_decorated(window(), spec.has_caption);
+    gtk_window_set_resizable(window(), FALSE);
+    gtk_widget_set_size_request(window_, width_, height_);
+    gtk_window_set_default_size(window(), width_, height_);
+    gtk_window_set_title(window(), spec.caption.c_str());
+    g_signal_connect_after(window_, "key-press-event", G_CALLBACK(OnKeyPress), this);
+    g_signal_connect(window_, "delete-event", G_CALLBACK(OnDelete), this);
+}
+
+GtkNativeWindow::~GtkNativeWindow() {
+    if (reveal_fallback_ != 0) {
+        g_source_remove(reveal_fallback_);
+    }
+    g_signal_handlers_disconnect_by_data(window_, this);
+    gtk_widget_destroy(window_);
+    g_object_unref(window_);
+}
+
+void GtkNativeWindow::SetTitle(const std::string& title) {
+    gtk_window_set_title(window(), title.c_str());
+}
+
+void GtkNativeWindow::SetIcons(HICON small_icon, HICON big_icon) {
+    GList* pixbufs = nullptr;
+    for (HICON icon : {small_icon, big_icon}) {
+        if (icon != nullptr) {
+            pixbufs = g_list_concat(pixbufs, PixbufsOf(*icon));
+        }
+        if (small_icon == big_icon) {
+            break;
+        }
+    }
+    gtk_window_set_icon_list(window(), pixbufs);
+    g_list_free_full(pixbufs, g_object_unref);
+}
+
+void GtkNativeWindow::SetEnabled(bool enabled) { gtk_widget_set_sensitive(window_, enabled); }
+
+void GtkNativeWindow::AttachPage(GtkWidget* view) {
+    holds_page_ = true;
+    gtk_container_add(GTK_CONTAINER(window_), view);
+    gtk_widget_show(view);
+}
+
+GdkRectangle GtkNativeWindow::Placement() const {
+    GdkDisplay* display = gtk_widget_get_display(window_);
+    GdkRectangle place{0, 0, width_, height_};
+    GdkMonitor* monitor = nullptr;
+    GdkRectangle centre_on{0, 0, 0, 0};
+    GdkWindow* owner_surface =
+        owner_ != nullptr ? gtk_widget_get_window(GTK_WIDGET(owner_)) : nullptr;
+    if (owner_surface != nullptr) {
+        gdk_window_get_frame_extents(owner_surface, &centre_on);
+        monitor = gdk_display_get_monitor_at_window(display, owner_surface);
+    } else {
+        monitor = gdk_display_get_primary_monitor(display);
+        if (monitor == nullptr) {
+            monitor = gdk_display_get_monitor(display, 0);
+        }
+        centre_on = WorkAreaOf(monitor);
+    }
+    place.x = centre_on.x + (centre_on.width - width_) / 2;
+    place.y = centre_on.y + (centre_on.height - height_) / 2;
+    const GdkRectangle area = WorkAreaOf(monitor);
+    if (area.width > 0 && area.height > 0) {
+        place.x = std::max(area.x, std::min(place.x, area.x + area.width - width_));
+        place.y = std::max(area.y, std::min(place.y, area.y + area.height - height_));
+    }
+    return place;
+}
+
+void GtkNativeWindow::Show(NativeWindow* owner) {
+    auto* owner_window = dynamic_cast<GtkNativeWindow*>(owner);
+    owner_ = owner_window != nullptr ? owner_window->window() : nullptr;
+    if (owner_ != nullptr) {
+        gtk_window_set_transient_for(window(), owner_);
+        gtk_window_set_type_hint(window(), GDK_WINDOW_TYPE_HINT_DIALOG);
+        gtk_window_set_modal(window(), TRUE);
+    }
+    shown_ = true;
+    if (holds_page_ && !page_painted_) {
+        gtk_widget_set_opacity(window_, 0.0);
+        gtk_window_move(window(), kOutOfSight, kOutOfSight);
+        gtk_widget_show(window_);
+        reveal_fallback_ = g_timeout_add(
+            kRevealFallbackMs,
+            [](gpointer self) -> gboolean {
+                static_cast<GtkNativeWindow*>(self)->reveal_fallback_ = 0;
+                static_cast<GtkNativeWindow*>(self)->Reveal();
+                return G_SOURCE_REMOVE;
+            },
+            this);
+        return;
+    }
+    Reveal();
+}
+
+void GtkNativeWindow::PagePainted() {
+    page_painted_ = true;
+    if (shown_) {
+        Reveal();
+    }
+}
+
+void GtkNativeWindow::Reveal() {
+    if (revealed_) {
+        return;
+    }
+    if (reveal_fallback_ != 0) {
+        g_source_remove(reveal_fallback_);
+        reveal_fallback_ = 0;
+    }
+    revealed_ = true;
+    const GdkRectangle place = Placement();
+    gtk_window_move(window(), place.x, place.y);
+    gtk_widget_set_opacity(window_, 1.0);
+    gtk_widget_show(window_);
+    gtk_window_present(window());
+}
+
+void GtkNativeWindow::Hide() {
+    gtk_widget_hide(window_);
+    shown_ = false;
+    revealed_ = false;
+}
+
+void GtkNativeWindow::Activate() { gtk_window_present(window()); }
+
+gboolean GtkNativeWindow::OnKeyPress(GtkWidget*, GdkEventKey* event, gpointer self) {
+    const auto modifiers = event->state & gtk_accelerator_get_default_mod_mask();
+    if (modifiers != 0) {
+        return FALSE;
+    }
+    auto& events = static_cast<GtkNativeWindow*>(self)->events_;
+    switch (event->keyval) {
+        case GDK_KEY_Escape:
+            events.OnDialogKey(DialogKey::Escape);
+            return TRUE;
+        case GDK_KEY_Return:
+        case GDK_KEY_KP_Enter:
+        case GDK_KEY_ISO_Enter:
+            events.OnDialogKey(DialogKey::Enter);
+            return TRUE;
+        default:
+            return FALSE;
+    }
+}
+
+gboolean GtkNativeWindow::OnDelete(GtkWidget*, GdkEvent*, gpointer self) {
+    static_cast<GtkNativeWindow*>(self)->events_.OnCloseRequested();
+    return TRUE;
+}
+
+}  // namespace platform::gtk

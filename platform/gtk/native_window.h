@@ -1,0 +1,48 @@
+// A GTK top-level window standing for a dialog. A window that holds a page is mapped out of
+// sight and moved into place once the page has painted (or after two seconds), so it never
+// appears as a blank rectangle.
+#pragma once
+
+#include <gtk/gtk.h>
+
+#include "platform/backend.h"
+
+namespace platform::gtk {
+
+class GtkNativeWindow final : public NativeWindow {
+public:
+    GtkNativeWindow(const NativeWindowSpec& spec, NativeWindowEvents& events);
+    ~GtkNativeWindow() override;
+
+    void SetTitle(const std::string& title) override;
+    void SetIcons(HICON small_icon, HICON big_icon) override;
+    void SetEnabled(bool enabled) override;
+    void Show(NativeWindow* owner) override;
+    void Hide() override;
+    void Activate() override;
+
+    GtkWindow* window() const { return GTK_WINDOW(window_); }
+    // The page view fills the window and decides when it is revealed.
+    void AttachPage(GtkWidget* view);
+    void PagePainted();
+    bool revealed() const { return revealed_; }
+
+private:
+    static gboolean OnKeyPress(GtkWidget* widget, GdkEventKey* event, gpointer self);
+    static gboolean OnDelete(GtkWidget* widget, GdkEvent* event, gpointer self);
+    void Reveal();
+    GdkRectangle Placement() const;
+
+    NativeWindowEvents& events_;
+    GtkWidget* window_;
+    GtkWindow* owner_ = nullptr;
+    int width_;
+    int height_;
+    bool holds_page_ = false;
+    bool page_painted_ = false;
+    bool shown_ = false;
+    bool revealed_ = false;
+    guint reveal_fallback_ = 0;
+};
+
+}  // namespace platform::gtk

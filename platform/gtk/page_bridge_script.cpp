@@ -1,0 +1,45 @@
+#include "platform/gtk/page_bridge_script.h"
+
+namespace platform::gtk {
+
+const char kBridgeWorld[] = "quillbright-host";
+const char kBridgeHandler[] = "host";
+
+// Reports every event that reaches the document with the id of the element it occurred at
+// (never an ancestor's), and the moment the document's elements can be reached.
+const char kPageBridgeScript[] = R"js(
+(() => {
+    const host = window.webkit.messageHandlers.host;
+    document.addEventListener('click', (event) => {
+        const source = event.target;
+        host.postMessage({kind: 'event', dispid: -600,
+                          id: source instanceof Element ? source.id : ''});
+    });
+    const ready = () => host.postMessage({kind: 'ready'});
+    if (document.readyState === 'loading') {
+        document.addEventListener('DOMContentLoaded', ready, {once: true});
+    } else {
+        ready();
+    }
+})();
+)js";
+
+const char kSetElementContentFunction[] = R"js(
+const matches = [];
+for (const element of document.getElementsByTagName('*')) {
+    if (element.id === id) {
+        matches.push(element);
+    }
+}
+if (matches.length === 1) {
+    matches[0].innerHTML = html;
+}
+return matches.length;
+)js";
+
+const char kReportPaintScript[] = R"js(
+requestAnimationFrame(() => requestAnimationFrame(() =>
+    window.webkit.messageHandlers.host.postMessage({kind: 'painted'})));
+)js";
+
+}  // namespace platform::gtk

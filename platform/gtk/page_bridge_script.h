@@ -1,0 +1,15 @@
+// The script injected at document start into the top frame of each page, in a script world of
+// the program's own that page scripts cannot reach.
+#pragma once
+
+namespace platform::gtk {
+
+extern const char kBridgeWorld[];
+extern const char kBridgeHandler[];
+extern const char kPageBridgeScript[];
+// Replaces the inner HTML of the one element whose id is `id` by `html`; both are arguments.
+extern const char kSetElementContentFunction[];
+// Posts "painted" once the page's next frame after this call has been drawn.
+extern const char kReportPaintScript[];
+
+}  // namespace platform::gtk

@@ -1,0 +1,73 @@
+#include "platform/gtk/web_engine.h"
+
+#include <libsoup/soup.h>
+
+#include <string>
+
+#include "platform/module_path.h"
+#include "platform/res_address.h"
+#include "platform/resource_bundle.h"
+
+namespace platform::gtk {
+
+const char kContentSecurityPolicy[] =
+    "default-src res:; script-src res: 'unsafe-inline'; style-src res: 'unsafe-inline'; "
+    "img-src res:; font-src res:; connect-src 'none'; media-src 'none'; object-src 'none'; "
+    "frame-src 'none'; worker-src 'none'; form-action 'none'; base-uri 'none'";
+
+namespace {
+
+void Refuse(WebKitURISchemeRequest* request) {
+    GError* error = g_error_new_literal(G_IO_ERROR, G_IO_ERROR_NOT_FOUND, "not a resource");
+    webkit_uri_scheme_request_finish_error(request, error);
+    g_error_free(error);
+}
+
+void ServeResource(WebKitURISchemeRequest* request, gpointer) {
+    const auto name =
+        ParseResAddress(webkit_uri_scheme_request_get_uri(request), ModulePathUtf8());
+    const CatalogueEntry* entry = name ? FindCatalogueEntry(name->type, name->number) : nullptr;
+    const auto bytes = entry != nullptr ? LoadResourceBytes(name->type, name->number)
+                                        : std::optional<std::string>{};
+    if (!bytes) {
+        Refuse(request);
+        return;
+    }
+    GBytes* body = g_bytes_new(bytes->data(), bytes->size());
+    GInputStream* stream = g_memory_input_stream_new_from_bytes(body);
+    WebKitURISchemeResponse* response =
+        webkit_uri_scheme_response_new(stream, static_cast<gint64>(bytes->size()));
+    webkit_uri_scheme_response_set_content_type(response, entry->media_type);
+    SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
+    soup_message_headers_append(headers, "Content-Security-Policy", kContentSecurityPolicy);
+    webkit_uri_scheme_response_set_http_headers(response, headers);
+    webkit_uri_scheme_request_finish_with_response(request, response);
+    g_object_unref(response);
+    g_object_unref(stream);
+    g_bytes_unref(body);
+}
+
+void RefuseDownload(WebKitWebContext*, WebKitDownload* download, gpointer) {
+    webkit_download_cancel(download);
+}
+
+WebKitWebContext* CreateContext() {
+    WebKitWebContext* context = webkit_web_context_new_ephemeral();
+    webkit_web_context_set_cache_model(context, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
+    webkit_web_context_set_spell_checking_enabled(context, FALSE);
+    webkit_web_context_register_uri_scheme(context, "res", ServeResource, nullptr, nullptr);
+    WebKitSecurityManager* security = webkit_web_context_get_security_manager(context);
+    webkit_security_manager_register_uri_scheme_as_secure(security, "res");
+    webkit_security_manager_register_uri_scheme_as_cors_enabled(security, "res");
+    g_signal_connect(context, "download-started", G_CALLBACK(RefuseDownload), nullptr);
+    return context;
+}
+
+}  // namespace
+
+WebKitWebContext* SharedWebContext() {
+    static WebKitWebContext* context = CreateContext();
+    return context;
+}
+
+}  // namespace platform::gtk

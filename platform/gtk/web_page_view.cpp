@@ -1,0 +1,203 @@
+#include "platform/gtk/web_page_view.h"
+
+#include <vector>
+
+#include "platform/gtk/page_bridge_script.h"
+#include "platform/gtk/web_engine.h"
+#include "platform/module_path.h"
+#include "platform/res_address.h"
+#include "platform/text.h"
+
+namespace platform::gtk {
+
+namespace {
+
+// Views alive now; a new view is related to one of them so that all share one web process.
+std::vector<WebKitWebView*>& LiveViews() {
+    static std::vector<WebKitWebView*> views;
+    return views;
+}
+
+WebKitSettings* QuietSettings() {
+    WebKitSettings* settings = webkit_settings_new();
+    webkit_settings_set_enable_developer_extras(settings, FALSE);
+    webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
+    webkit_settings_set_enable_page_cache(settings, FALSE);
+    webkit_settings_set_enable_html5_database(settings, FALSE);
+    webkit_settings_set_enable_html5_local_storage(settings, FALSE);
+    webkit_settings_set_hardware_acceleration_policy(settings,
+                                                     WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
+    webkit_settings_set_default_charset(settings, "UTF-8");
+    return settings;
+}
+
+std::string StringMember(JSCValue* object, const char* name) {
+    JSCValue* member = jsc_value_object_get_property(object, name);
+    std::string text;
+    if (jsc_value_is_string(member)) {
+        char* value = jsc_value_to_string(member);
+        text = value;
+        g_free(value);
+    }
+    g_object_unref(member);
+    return text;
+}
+
+}  // namespace
+
+std::unique_ptr<WebPageView> WebPageView::Create(GtkNativeWindow& host, PageEvents& events) {
+    WebKitUserContentManager* content = webkit_user_content_manager_new();
+    WebKitSettings* settings = QuietSettings();
+    WebKitWebView* related = LiveViews().empty() ? nullptr : LiveViews().front();
+    GObject* created =
+        related != nullptr
+            ? static_cast<GObject*>(g_object_new(WEBKIT_TYPE_WEB_VIEW, "related-view", related,
+                                                 "user-content-manager", content, "settings",
+                                                 settings, nullptr))
+            : static_cast<GObject*>(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context",
+                                                 SharedWebContext(), "user-content-manager",
+                                                 content, "settings", settings, nullptr));
+    g_object_unref(settings);
+    if (created == nullptr) {
+        g_object_unref(content);
+        return nullptr;
+    }
+    auto* view = WEBKIT_WEB_VIEW(g_object_ref_sink(created));
+    return std::unique_ptr<WebPageView>(new WebPageView(host, events, view, content));
+}
+
+WebPageView::WebPageView(GtkNativeWindow& host, PageEvents& events, WebKitWebView* view,
+                         WebKitUserContentManager* content)
+    : host_(host), events_(events), view_(view), content_(content) {
+    LiveViews().push_back(view_);
+    const std::string signal = std::string("script-message-received::") + kBridgeHandler;
+    g_signal_connect(content_, signal.c_str(), G_CALLBACK(OnScriptMessage), this);
+    webkit_user_content_manager_register_script_message_handler_in_world(content_, kBridgeHandler,
+                                                                          kBridgeWorld);
+    WebKitUserScript* script = webkit_user_script_new_for_world(
+        kPageBridgeScript, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+        WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, kBridgeWorld, nullptr, nullptr);
+    webkit_user_content_manager_add_script(content_, script);
+    webkit_user_script_unref(script);
+
+    g_signal_connect(view_, "load-changed", G_CALLBACK(OnLoadChanged), this);
+    g_signal_connect(view_, "decide-policy", G_CALLBACK(OnDecidePolicy), this);
+    g_signal_connect(view_, "create", G_CALLBACK(OnCreate), nullptr);
+    g_signal_connect(view_, "web-process-terminated", G_CALLBACK(OnWebProcessTerminated), this);
+    host_.AttachPage(GTK_WIDGET(view_));
+}
+
+WebPageView::~WebPageView() {
+    auto& views = LiveViews();
+    std::erase(views, view_);
+    g_signal_handlers_disconnect_by_data(view_, this);
+    g_signal_handlers_disconnect_by_data(content_, this);
+    webkit_user_content_manager_unregister_script_message_handler_in_world(
+        content_, kBridgeHandler, kBridgeWorld);
+    gtk_widget_destroy(GTK_WIDGET(view_));
+    g_object_unref(view_);
+    g_object_unref(content_);
+}
+
+void WebPageView::Navigate(const std::string& address) {
+    address_ = address;
+    webkit_web_view_load_uri(view_, address.c_str());
+}
+
+void WebPageView::SetElementContent(const std::string& id, const std::string& html) {
+    GVariantDict arguments;
+    g_variant_dict_init(&arguments, nullptr);
+    g_variant_dict_insert(&arguments, "id", "s", id.c_str());
+    g_variant_dict_insert(&arguments, "html", "s", html.c_str());
+    webkit_web_view_call_async_javascript_function(
+        view_, kSetElementContentFunction, -1, g_variant_dict_end(&arguments), kBridgeWorld,
+        nullptr, nullptr, nullptr, nullptr);
+}
+
+bool WebPageView::IsOwnPage(const char* address) const {
+    if (address == nullptr || address_.empty()) {
+        return false;
+    }
+    const std::string module_path = ModulePathUtf8();
+    const auto requested = ParseResAddress(address, module_path);
+    return requested && requested == ParseResAddress(address_, module_path);
+}
+
+void WebPageView::OnBridgeMessage(JSCValue* message) {
+    if (!jsc_value_is_object(message) || !IsOwnPage(webkit_web_view_get_uri(view_))) {
+        return;
+    }
+    const std::string kind = StringMember(message, "kind");
+    if (kind == "ready") {
+        events_.OnDocumentReady();
+        if (!reported_painted_) {
+            webkit_web_view_evaluate_javascript(view_, kReportPaintScript, -1, kBridgeWorld,
+                                                nullptr, nullptr, nullptr, nullptr);
+        }
+    } else if (kind == "painted") {
+        reported_painted_ = true;
+        host_.PagePainted();
+    } else if (kind == "event") {
+        JSCValue* dispid = jsc_value_object_get_property(message, "dispid");
+        const bool numeric = jsc_value_is_number(dispid);
+        const auto event = static_cast<DISPID>(numeric ? jsc_value_to_int32(dispid) : 0);
+        g_object_unref(dispid);
+        if (numeric) {
+            events_.OnElementEvent(event, ToWide(StringMember(message, "id")));
+        }
+    }
+}
+
+void WebPageView::OnScriptMessage(WebKitUserContentManager*, WebKitJavascriptResult* result,
+                                  gpointer self) {
+    static_cast<WebPageView*>(self)->OnBridgeMessage(webkit_javascript_result_get_js_value(result));
+}
+
+void WebPageView::OnLoadChanged(WebKitWebView*, WebKitLoadEvent event, gpointer self) {
+    if (event == WEBKIT_LOAD_STARTED) {
+        static_cast<WebPageView*>(self)->events_.OnNavigationStarting();
+    }
+}
+
+gboolean WebPageView::OnDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision,
+                                     WebKitPolicyDecisionType type, gpointer self) {
+    switch (type) {
+        case WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION: {
+            WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(
+                WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+            const char* target = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+            if (static_cast<WebPageView*>(self)->IsOwnPage(target)) {
+                webkit_policy_decision_use(decision);
+            } else {
+                webkit_policy_decision_ignore(decision);
+            }
+            return TRUE;
+        }
+        case WEBKIT_POLICY_DECISION_TYPE_RESPONSE:
+            if (webkit_response_policy_decision_is_mime_type_supported(
+                    WEBKIT_RESPONSE_POLICY_DECISION(decision))) {
+                webkit_policy_decision_use(decision);
+            } else {
+                webkit_policy_decision_ignore(decision);
+            }
+            return TRUE;
+        default:
+            webkit_policy_decision_ignore(decision);
+            return TRUE;
+    }
+}
+
+GtkWidget* WebPageView::OnCreate(WebKitWebView*, WebKitNavigationAction*, gpointer) {
+    return nullptr;
+}
+
+void WebPageView::OnWebProcessTerminated(WebKitWebView*, WebKitWebProcessTerminationReason reason,
+                                         gpointer self) {
+    auto* page = static_cast<WebPageView*>(self);
+    if (reason != WEBKIT_WEB_PROCESS_TERMINATED_BY_API && !page->address_.empty()) {
+        page->events_.OnNavigationStarting();
+        webkit_web_view_load_uri(page->view_, page->address_.c_str());
+    }
+}
+
+}  // namespace platform::gtk

@@ -1,0 +1,30 @@
+#include "platform/module_path.h"
+
+#include <unistd.h>
+
+#include <climits>
+
+#include "platform/text.h"
+
+namespace platform {
+
+std::string ModulePathUtf8() {
+    char path[PATH_MAX];
+    const ssize_t length = readlink("/proc/self/exe", path, sizeof path);
+    if (length <= 0 || static_cast<std::size_t>(length) >= sizeof path) {
+        return {};
+    }
+    return std::string(path, static_cast<std::size_t>(length));
+}
+
+}  // namespace platform
+
+DWORD GetModuleFileNameW(HINSTANCE /*module*/, LPWSTR buffer, DWORD size) {
+    const std::wstring path = platform::ToWide(platform::ModulePathUtf8());
+    if (path.empty() || buffer == nullptr || path.size() >= size) {
+        return 0;
+    }
+    path.copy(buffer, path.size());
+    buffer[path.size()] = L'\0';
+    return static_cast<DWORD>(path.size());
+}

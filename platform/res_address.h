@@ -1,0 +1,27 @@
+// Addresses of the "res" scheme. A window's page is res://<full path of this program>/<number>
+// (an HTML resource), a companion resource res:/<TYPE>/#<number>. Anything else is refused.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+struct ResourceName {
+    std::string type;
+    unsigned number;
+    bool operator==(const ResourceName&) const = default;
+};
+
+// The address of page `number` of the program at `module_path`, its path percent-encoded.
+std::string FormatPageAddress(std::string_view module_path, unsigned number);
+
+// The resource an address names, when it is one of the two forms above and, for a page, names
+// exactly the program at `module_path`. A fragment after a page's number is a jump inside it.
+std::optional<ResourceName> ParseResAddress(std::string_view address, std::string_view module_path);
+
+// The address without its fragment.
+std::string_view WithoutFragment(std::string_view address);
+
+}  // namespace platform

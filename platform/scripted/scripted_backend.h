@@ -1,0 +1,147 @@
+// A backend for tests: a virtual clock, recorded windows and pages whose documents the test
+// loads and clicks, and modal loops that run the steps the test queues for them.
+#pragma once
+
+#include <deque>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/backend.h"
+
+namespace platform::scripted {
+
+class ScriptedBackend;
+
+class ScriptedWindow final : public NativeWindow {
+public:
+    ScriptedWindow(ScriptedBackend& backend, const NativeWindowSpec& spec,
+                   NativeWindowEvents& events)
+        : spec(spec), backend_(backend), events_(events) {}
+    ~ScriptedWindow() override;
+    void SetTitle(const std::string& text) override { title = text; }
+    void SetIcons(HICON small, HICON big) override {
+        small_icon = small;
+        big_icon = big;
+    }
+    void SetEnabled(bool value) override { enabled = value; }
+    void Show(NativeWindow* by) override {
+        owner = by;
+        shown = true;
+        ++times_shown;
+    }
+    void Hide() override { shown = false; }
+    void Activate() override { ++times_activated; }
+
+    // Input reaches a window only while it is enabled, as on a display.
+    void PressKey(DialogKey key);
+    void RequestClose() { events_.OnCloseRequested(); }
+
+    NativeWindowSpec spec;
+    std::string title;
+    HICON small_icon = nullptr;
+    HICON big_icon = nullptr;
+    bool enabled = true;
+    bool shown = false;
+    NativeWindow* owner = nullptr;
+    int times_shown = 0;
+    int times_activated = 0;
+
+private:
+    ScriptedBackend& backend_;
+    NativeWindowEvents& events_;
+};
+
+class ScriptedPage final : public PageView {
+public:
+    ScriptedPage(ScriptedBackend& backend, ScriptedWindow& host, PageEvents& events)
+        : host(host), backend_(backend), events_(events) {}
+    ~ScriptedPage() override;
+
+    void Navigate(const std::string& address) override { navigations.push_back(address); }
+    void SetElementContent(const std::string& id, const std::string& html) override;
+
+    // A new document with these elements (id, content; ids may repeat) becomes the page.
+    void LoadDocument(std::vector<std::pair<std::string, std::string>> elements);
+    // A click at the element with this id, as the document reports it.
+    HRESULT Click(const std::string& id);
+    // The content of the one element with this id; nothing when missing or not unique.
+    std::optional<std::string> Content(const std::string& id) const;
+
+    ScriptedWindow& host;
+    std::vector<std::string> navigations;
+    std::vector<std::pair<std::string, std::string>> writes;  // as they reached the page
+
+private:
+    ScriptedBackend& backend_;
+    PageEvents& events_;
+    std::vector<std::pair<std::string, std::string>> elements_;
+    bool loaded_ = false;
+};
+
+class ModalLoopStalled : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
+
+class ScriptedBackend final : public Backend {
+public:
+    ScriptedBackend();
+    ~ScriptedBackend() override;
+
+    std::unique_ptr<NativeWindow> CreateNativeWindow(const NativeWindowSpec& spec,
+                                                     NativeWindowEvents& events) override;
+    std::unique_ptr<PageView> CreatePageView(NativeWindow& host, PageEvents& events) override;
+    TimerToken ScheduleOnce(unsigned milliseconds, std::function<void()> fire) override;
+    void Cancel(TimerToken token) override;
+    void Post(std::function<void()> task) override;
+    // Runs posted tasks first, then the queued steps, until `done`; a loop with nothing left
+    // to run throws ModalLoopStalled.
+    void RunModalLoop(const bool& done) override;
+    bool ReadMemoryStatus(DWORDLONG& total_bytes, DWORDLONG& available_bytes) override;
+
+    // Steps run one at a time by modal loops, innermost loop first.
+    void QueueModalStep(std::function<void()> step) { steps_.push_back(std::move(step)); }
+    // Moves the virtual clock on, firing what falls due in order, each with its posted tasks.
+    void AdvanceBy(unsigned milliseconds);
+    void RunPostedTasks();
+    unsigned long long now_ms() const { return now_ms_; }
+
+    void SetMemoryStatus(std::optional<std::pair<DWORDLONG, DWORDLONG>> status) {
+        memory_ = status;
+    }
+    int memory_reads() const { return memory_reads_; }
+
+    // Windows and pages alive now, oldest first.
+    const std::vector<ScriptedWindow*>& windows() const { return windows_; }
+    const std::vector<ScriptedPage*>& pages() const { return pages_; }
+    ScriptedPage* PageOf(const ScriptedWindow* window) const;
+    // Windows and pages take themselves off the record when they go.
+    void Forget(ScriptedWindow* window);
+    void Forget(ScriptedPage* page);
+    bool page_creation_fails = false;
+
+private:
+    struct Due {
+        unsigned long long at_ms;
+        TimerToken token;
+        bool operator<(const Due& other) const {
+            return at_ms != other.at_ms ? at_ms < other.at_ms : token < other.token;
+        }
+    };
+
+    unsigned long long now_ms_ = 0;
+    TimerToken next_token_ = 1;
+    std::map<Due, std::function<void()>> scheduled_;
+    std::deque<std::function<void()>> posted_;
+    std::deque<std::function<void()>> steps_;
+    std::optional<std::pair<DWORDLONG, DWORDLONG>> memory_;
+    int memory_reads_ = 0;
+    std::vector<ScriptedWindow*> windows_;
+    std::vector<ScriptedPage*> pages_;
+};
+
+}  // namespace platform::scripted

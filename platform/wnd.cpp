@@ -1,0 +1,184 @@
+#include "platform/wnd.h"
+
+#include <set>
+
+#include "platform/text.h"
+#include "platform/timers.h"
+#include "platform/winapp.h"
+
+namespace {
+
+std::set<HWND>& LiveWindows() {
+    static std::set<HWND> windows;
+    return windows;
+}
+
+}  // namespace
+
+const MessageEntry CWnd::kMessages[] = {EndOfMessages()};
+
+const MessageMap CWnd::kMessageMap = {nullptr, kMessages};
+
+BOOL IsWindow(HWND window) { return LiveWindows().count(window) != 0 ? TRUE : FALSE; }
+
+CWnd::~CWnd() { DestroyWindow(); }
+
+bool CWnd::CreateNative(const platform::NativeWindowSpec& spec) {
+    native_ = platform::ActiveBackend().CreateNativeWindow(spec, *this);
+    if (!native_) {
+        return false;
+    }
+    m_hWnd = this;
+    LiveWindows().insert(m_hWnd);
+    enabled_ = true;
+    visible_ = false;
+    return true;
+}
+
+void CWnd::ShowNative(CWnd* owner) {
+    if (native_) {
+        native_->Show(owner != nullptr ? owner->native_.get() : nullptr);
+        visible_ = true;
+    }
+}
+
+void CWnd::HideNative() {
+    if (native_) {
+        native_->Hide();
+        visible_ = false;
+    }
+}
+
+BOOL CWnd::DestroyWindow() {
+    if (m_hWnd == nullptr) {
+        return FALSE;
+    }
+    SendMessage(WM_DESTROY);
+    platform::StopAllWindowTimers(m_hWnd);
+    OnNativeDestroying();
+    LiveWindows().erase(m_hWnd);
+    if (AfxGetApp() != nullptr && AfxGetApp()->m_pMainWnd == this) {
+        AfxGetApp()->m_pMainWnd = nullptr;
+    }
+    m_hWnd = nullptr;
+    native_.reset();
+    visible_ = false;
+    return TRUE;
+}
+
+LRESULT CWnd::SendMessage(UINT message, WPARAM wparam, LPARAM lparam) {
+    if (m_hWnd == nullptr) {
+        return 0;
+    }
+    return WindowProc(message, wparam, lparam);
+}
+
+BOOL CWnd::PostMessage(UINT message, WPARAM wparam, LPARAM lparam) {
+    if (m_hWnd == nullptr) {
+        return FALSE;
+    }
+    const HWND target = m_hWnd;
+    platform::ActiveBackend().Post([target, message, wparam, lparam] {
+        if (IsWindow(target)) {
+            target->SendMessage(message, wparam, lparam);
+        }
+    });
+    return TRUE;
+}
+
+UINT_PTR CWnd::SetTimer(UINT_PTR id, UINT elapse_ms, void* /*callback*/) {
+    if (m_hWnd == nullptr) {
+        return 0;
+    }
+    platform::StartWindowTimer(m_hWnd, id, elapse_ms);
+    return id == 0 ? 1 : id;
+}
+
+BOOL CWnd::KillTimer(UINT_PTR id) {
+    return m_hWnd != nullptr && platform::StopWindowTimer(m_hWnd, id) ? TRUE : FALSE;
+}
+
+void CWnd::SetWindowTextW(LPCWSTR text) {
+    text_ = text != nullptr ? text : L"";
+    if (native_) {
+        native_->SetTitle(platform::ToUtf8(text_));
+    }
+}
+
+HICON CWnd::SetIcon(HICON icon, BOOL big_icon) {
+    HICON& slot = big_icon ? big_icon_ : small_icon_;
+    const HICON previous = slot;
+    slot = icon;
+    if (native_) {
+        native_->SetIcons(small_icon_, big_icon_);
+    }
+    return previous;
+}
+
+BOOL CWnd::EnableWindow(BOOL enable) {
+    const BOOL was_disabled = enabled_ ? FALSE : TRUE;
+    enabled_ = enable != FALSE;
+    if (native_) {
+        native_->SetEnabled(enabled_);
+    }
+    return was_disabled;
+}
+
+LRESULT CWnd::WindowProc(UINT message, WPARAM wparam, LPARAM lparam) {
+    for (const MessageMap* map = GetMessageMap(); map != nullptr; map = map->base) {
+        for (const MessageEntry* entry = map->entries; entry->shape != HandlerShape::End;
+             ++entry) {
+            if (entry->message != message) {
+                continue;
+            }
+            if (entry->shape == HandlerShape::Command &&
+                entry->command_id != static_cast<UINT>(wparam & 0xFFFF)) {
+                continue;
+            }
+            if (Dispatch(*entry, wparam, lparam)) {
+                return 0;
+            }
+        }
+    }
+    return DefWindowProc(message, wparam, lparam);
+}
+
+bool CWnd::Dispatch(const MessageEntry& entry, WPARAM wparam, LPARAM lparam) {
+    switch (entry.shape) {
+        case HandlerShape::Plain:
+        case HandlerShape::Command:
+            (this->*entry.handler.plain)();
+            return true;
+        case HandlerShape::Timer:
+            (this->*entry.handler.timer)(static_cast<UINT_PTR>(wparam));
+            return true;
+        case HandlerShape::SysCommand:
+            (this->*entry.handler.sys_command)(static_cast<UINT>(wparam), lparam);
+            return true;
+        case HandlerShape::Size:
+            (this->*entry.handler.size)(static_cast<UINT>(wparam),
+                                        static_cast<int>(lparam & 0xFFFF),
+                                        static_cast<int>((lparam >> 16) & 0xFFFF));
+            return true;
+        case HandlerShape::End:
+            break;
+    }
+    return false;
+}
+
+LRESULT CWnd::DefWindowProc(UINT message, WPARAM wparam, LPARAM /*lparam*/) {
+    if (message == WM_SYSCOMMAND && (wparam & 0xFFF0) == SC_CLOSE) {
+        SendMessage(WM_CLOSE);
+    } else if (message == WM_CLOSE) {
+        DestroyWindow();
+    }
+    return 0;
+}
+
+void CWnd::OnDialogKey(platform::DialogKey /*key*/) {}
+
+void CWnd::OnCloseRequested() {
+    if (IsWindowEnabled()) {
+        SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+    }
+}

@@ -1,0 +1,75 @@
+// The window object: a handle, a message table searched before its base class's, timers,
+// text and icons. Its native window comes from the active backend.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/backend.h"
+#include "platform/message_map.h"
+#include "platform/wintypes.h"
+
+class CWnd : protected platform::NativeWindowEvents {
+public:
+    CWnd() = default;
+    CWnd(const CWnd&) = delete;
+    CWnd& operator=(const CWnd&) = delete;
+    virtual ~CWnd();
+
+    // The window's handle while it exists, null before and after.
+    HWND m_hWnd = nullptr;
+    HWND GetSafeHwnd() const { return m_hWnd; }
+
+    LRESULT SendMessage(UINT message, WPARAM wparam = 0, LPARAM lparam = 0);
+    BOOL PostMessage(UINT message, WPARAM wparam = 0, LPARAM lparam = 0);
+
+    UINT_PTR SetTimer(UINT_PTR id, UINT elapse_ms, void* callback);
+    BOOL KillTimer(UINT_PTR id);
+
+    void SetWindowTextW(LPCWSTR text);
+    std::wstring GetWindowTextW() const { return text_; }
+    HICON SetIcon(HICON icon, BOOL big_icon);
+    HICON GetIcon(BOOL big_icon) const { return big_icon ? big_icon_ : small_icon_; }
+
+    BOOL EnableWindow(BOOL enable);
+    BOOL IsWindowEnabled() const { return m_hWnd != nullptr && enabled_; }
+    BOOL IsWindowVisible() const { return m_hWnd != nullptr && visible_; }
+
+    BOOL DestroyWindow();
+
+    virtual LRESULT WindowProc(UINT message, WPARAM wparam, LPARAM lparam);
+    virtual LRESULT DefWindowProc(UINT message, WPARAM wparam, LPARAM lparam);
+
+    static const MessageMap kMessageMap;
+
+    platform::NativeWindow* native_window() const { return native_.get(); }
+
+protected:
+    virtual const MessageMap* GetMessageMap() const { return &kMessageMap; }
+
+    // Creates the native window; false when the backend cannot.
+    bool CreateNative(const platform::NativeWindowSpec& spec);
+    void ShowNative(CWnd* owner);
+    void HideNative();
+
+    // Called while the window is being destroyed, before its native window goes away.
+    virtual void OnNativeDestroying() {}
+
+    void OnDialogKey(platform::DialogKey key) override;
+    void OnCloseRequested() override;
+
+private:
+    static const MessageEntry kMessages[];
+
+    bool Dispatch(const MessageEntry& entry, WPARAM wparam, LPARAM lparam);
+
+    std::unique_ptr<platform::NativeWindow> native_;
+    std::wstring text_;
+    HICON small_icon_ = nullptr;
+    HICON big_icon_ = nullptr;
+    bool enabled_ = true;
+    bool visible_ = false;
+};
+
+// True while `window` names a window that exists.
+BOOL IsWindow(HWND window);

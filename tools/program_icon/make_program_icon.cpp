@@ -1,0 +1,476 @@
+// make_program_icon: build-time generator for Quillbright's program icon.
+//
+// Usage: make_program_icon OUTPUT.ico
+//
+// Draws the icon (a glossy green disc bearing three light-blue arrows chasing one another in a
+// circle, over a stack of glossy blue memory-module bars that stand out on both sides) with Cairo
+// and writes a Windows icon group file containing, in this order:
+//   256x256 as PNG data, then 128, 64, 48, 32 and 16 pixels square as 32-bit BGRA DIBs
+//   (BITMAPINFOHEADER, biHeight = 2 * height, bottom-up rows, straight alpha, 1-bit AND mask).
+// Every size is rendered from the same vector drawing, defined on a 256x256 design grid, with
+// stroke widths and a little detail adapted at small sizes. The output is deterministic.
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <numbers>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+constexpr double kDesign = 256.0;  // all drawing coordinates are on a 256x256 grid
+constexpr double kCenter = kDesign / 2.0;
+constexpr double kPi = std::numbers::pi;
+
+// ---------------------------------------------------------------------------------------------
+// Drawing
+// ---------------------------------------------------------------------------------------------
+
+struct Rgb {
+    double r, g, b;
+};
+
+void SetSource(cairo_t* cr, Rgb c, double alpha = 1.0) {
+    cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha);
+}
+
+void AddStop(cairo_pattern_t* p, double offset, Rgb c, double alpha = 1.0) {
+    cairo_pattern_add_color_stop_rgba(p, offset, c.r, c.g, c.b, alpha);
+}
+
+void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double radius) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x + w - radius, y + radius, radius, -kPi / 2.0, 0.0);
+    cairo_arc(cr, x + w - radius, y + h - radius, radius, 0.0, kPi / 2.0);
+    cairo_arc(cr, x + radius, y + h - radius, radius, kPi / 2.0, kPi);
+    cairo_arc(cr, x + radius, y + radius, radius, kPi, 3.0 * kPi / 2.0);
+    cairo_close_path(cr);
+}
+
+// Size-dependent rendering parameters. Geometry is in design units (1/256 of the icon width).
+struct Style {
+    double unitsPerPixel;  // design units covered by one output pixel
+    bool detailed;         // gloss strips, drop shadow, contacts
+    bool arrowHalo;        // soft shadow under the arrows (only where it stays crisp)
+    double discRadius;
+    double arrowRing;        // radius of the arrows' centre line
+    double arrowWidth;       // thickness of an arrow's shaft
+    double arrowHeadHalf;    // half the width of an arrowhead, across the ring
+    double arrowHeadLength;  // length of an arrowhead along the ring
+    double outline;          // width of dark outlines
+};
+
+Style StyleFor(int size) {
+    Style s{};
+    s.unitsPerPixel = kDesign / size;
+    s.detailed = size >= 48;
+    s.arrowHalo = size >= 96;
+    s.discRadius = 86.0;
+    if (size >= 48) {
+        s.arrowRing = 52.0;
+        s.arrowWidth = 17.0;
+        s.arrowHeadHalf = 21.0;
+        s.arrowHeadLength = 26.0;
+    } else if (size >= 32) {
+        s.arrowRing = 50.0;
+        s.arrowWidth = 22.0;
+        s.arrowHeadHalf = 24.0;
+        s.arrowHeadLength = 28.0;
+    } else {
+        // 16 px: a smaller disc so the bars clearly stick out, and fat arrows (about 2 px).
+        s.discRadius = 82.0;
+        s.arrowRing = 48.0;
+        s.arrowWidth = 30.0;
+        s.arrowHeadHalf = 34.0;
+        s.arrowHeadLength = 34.0;
+    }
+    // Outlines: about 3 units on the big icon, but never thinner than ~0.7 of a pixel.
+    s.outline = std::max(3.0, 0.7 * s.unitsPerPixel);
+    return s;
+}
+
+// Three horizontal bars (memory modules). Their vertical edges fall on whole pixels for every
+// size in the icon (64, 112, 160 and the height 32 are multiples of 256/48, 256/32, ...).
+constexpr double kBarLeft = 16.0;
+constexpr double kBarRight = 240.0;
+constexpr double kBarHeight = 32.0;
+constexpr double kBarTops[] = {64.0, 112.0, 160.0};
+
+void DrawBars(cairo_t* cr, const Style& s) {
+    const Rgb barTop{0.56, 0.78, 1.00};
+    const Rgb barMid{0.16, 0.46, 0.92};
+    const Rgb barBottom{0.07, 0.24, 0.66};
+    const Rgb barEdge{0.03, 0.11, 0.36};
+    const Rgb contact{0.98, 0.80, 0.30};
+
+    const double w = kBarRight - kBarLeft;
+    const double radius = s.detailed ? 9.0 : std::min(8.0, 0.5 * s.unitsPerPixel + 2.0);
+    for (double top : kBarTops) {
+        // Body with a vertical gradient.
+        cairo_pattern_t* body = cairo_pattern_create_linear(0.0, top, 0.0, top + kBarHeight);
+        AddStop(body, 0.0, barTop);
+        AddStop(body, 0.45, barMid);
+        AddStop(body, 1.0, barBottom);
+        const double inset = s.outline / 2.0;
+        RoundedRect(cr, kBarLeft + inset, top + inset, w - 2 * inset, kBarHeight - 2 * inset,
+                    radius);
+        cairo_set_source(cr, body);
+        cairo_fill_preserve(cr);
+        cairo_pattern_destroy(body);
+        SetSource(cr, barEdge, 0.9);
+        cairo_set_line_width(cr, s.outline);
+        cairo_stroke(cr);
+
+        if (s.detailed) {
+            // Row of gold contacts along the bottom edge of each module.
+            SetSource(cr, contact, 0.95);
+            for (double x = kBarLeft + 10.0; x + 5.0 <= kBarRight - 8.0; x += 9.0) {
+                cairo_rectangle(cr, x, top + kBarHeight - 9.0, 5.0, 5.0);
+            }
+            cairo_fill(cr);
+
+            // Gloss: a soft white strip over the upper half.
+            cairo_pattern_t* gloss = cairo_pattern_create_linear(0.0, top + 3.0, 0.0, top + 16.0);
+            AddStop(gloss, 0.0, {1, 1, 1}, 0.75);
+            AddStop(gloss, 1.0, {1, 1, 1}, 0.08);
+            RoundedRect(cr, kBarLeft + 6.0, top + 4.0, w - 12.0, 11.0, 5.5);
+            cairo_set_source(cr, gloss);
+            cairo_fill(cr);
+            cairo_pattern_destroy(gloss);
+        } else {
+            // A one-pixel highlight line keeps the bars glossy and separated at small sizes.
+            const double px = s.unitsPerPixel;
+            SetSource(cr, {1, 1, 1}, 0.45);
+            cairo_rectangle(cr, kBarLeft + px, top + px, w - 2 * px, px);
+            cairo_fill(cr);
+        }
+    }
+}
+
+void DrawDiscShadow(cairo_t* cr, const Style& s) {
+    const double cx = kCenter + 3.0;
+    const double cy = kCenter + 7.0;
+    const double r = s.discRadius + 9.0;
+    cairo_pattern_t* shadow = cairo_pattern_create_radial(cx, cy, s.discRadius - 12.0, cx, cy, r);
+    AddStop(shadow, 0.0, {0, 0, 0}, 0.45);
+    AddStop(shadow, 1.0, {0, 0, 0}, 0.0);
+    cairo_arc(cr, cx, cy, r, 0.0, 2.0 * kPi);
+    cairo_set_source(cr, shadow);
+    cairo_fill(cr);
+    cairo_pattern_destroy(shadow);
+}
+
+void DrawDisc(cairo_t* cr, const Style& s) {
+    // At small sizes the disc is kept darker so that the light arrows stand out.
+    const Rgb light = s.detailed ? Rgb{0.62, 0.93, 0.42} : Rgb{0.38, 0.78, 0.28};
+    const Rgb mid = s.detailed ? Rgb{0.20, 0.70, 0.20} : Rgb{0.14, 0.58, 0.16};
+    const Rgb dark{0.05, 0.40, 0.12};
+    const Rgb rim{0.02, 0.27, 0.07};
+    const double R = s.discRadius;
+
+    // Body: radial gradient lit from the upper left.
+    cairo_pattern_t* body = cairo_pattern_create_radial(kCenter - 0.35 * R, kCenter - 0.45 * R,
+                                                        0.05 * R, kCenter, kCenter, 1.05 * R);
+    AddStop(body, 0.0, light);
+    AddStop(body, 0.55, mid);
+    AddStop(body, 1.0, dark);
+    cairo_arc(cr, kCenter, kCenter, R - s.outline / 2.0, 0.0, 2.0 * kPi);
+    cairo_set_source(cr, body);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(body);
+    SetSource(cr, rim, 0.95);
+    cairo_set_line_width(cr, s.outline);
+    cairo_stroke(cr);
+
+    if (s.detailed) {
+        // Glossy highlight: a flattened ellipse across the top of the disc.
+        cairo_save(cr);
+        cairo_translate(cr, kCenter, kCenter - 0.50 * R);
+        cairo_scale(cr, 0.74 * R, 0.40 * R);
+        cairo_arc(cr, 0.0, 0.0, 1.0, 0.0, 2.0 * kPi);
+        cairo_restore(cr);
+        cairo_pattern_t* gloss =
+            cairo_pattern_create_linear(0.0, kCenter - 0.90 * R, 0.0, kCenter - 0.10 * R);
+        AddStop(gloss, 0.0, {1, 1, 1}, 0.70);
+        AddStop(gloss, 1.0, {1, 1, 1}, 0.0);
+        cairo_set_source(cr, gloss);
+        cairo_fill(cr);
+        cairo_pattern_destroy(gloss);
+
+        // Faint reflected light along the bottom edge.
+        cairo_pattern_t* glow = cairo_pattern_create_radial(kCenter, kCenter - 0.2 * R, 0.80 * R,
+                                                            kCenter, kCenter, R - s.outline);
+        AddStop(glow, 0.0, light, 0.0);
+        AddStop(glow, 1.0, light, 0.35);
+        cairo_arc(cr, kCenter, kCenter, R - s.outline, 0.0, 2.0 * kPi);
+        cairo_set_source(cr, glow);
+        cairo_fill(cr);
+        cairo_pattern_destroy(glow);
+    }
+}
+
+// Path of one curved arrow travelling clockwise (in screen coordinates) around the centre: a
+// band along the ring from `start` to `end` (radians), then an arrowhead beyond `end`.
+void ArrowPath(cairo_t* cr, const Style& s, double start, double end) {
+    const double r = s.arrowRing;
+    const double half = s.arrowWidth / 2.0;
+    const double tip = end + s.arrowHeadLength / r;
+    auto at = [](double radius, double angle) {
+        return std::pair{kCenter + radius * std::cos(angle), kCenter + radius * std::sin(angle)};
+    };
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, kCenter, kCenter, r + half, start, end);
+    auto [ox, oy] = at(r + s.arrowHeadHalf, end);
+    cairo_line_to(cr, ox, oy);
+    // Slightly curved tip: aim at a point on the ring.
+    auto [tx, ty] = at(r, tip);
+    cairo_line_to(cr, tx, ty);
+    auto [ix, iy] = at(r - s.arrowHeadHalf, end);
+    cairo_line_to(cr, ix, iy);
+    cairo_arc_negative(cr, kCenter, kCenter, r - half, end, start);
+    cairo_close_path(cr);
+}
+
+void DrawArrows(cairo_t* cr, const Style& s) {
+    const Rgb fillTop{0.86, 0.96, 1.00};
+    const Rgb fillBottom = s.detailed ? Rgb{0.50, 0.80, 1.00} : Rgb{0.66, 0.88, 1.00};
+    const Rgb edge{0.02, 0.20, 0.36};
+
+    // Each arrow owns a third of the circle; leave a gap before the next arrow's tail.
+    const double gap = (s.detailed ? 16.0 : 22.0) / s.arrowRing;
+    const double headAngle = s.arrowHeadLength / s.arrowRing;
+    const double span = 2.0 * kPi / 3.0 - gap - headAngle;
+    for (int i = 0; i < 3; ++i) {
+        const double start = -kPi / 2.0 + 0.35 + i * 2.0 * kPi / 3.0;
+        ArrowPath(cr, s, start, start + span);
+    }
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+
+    if (s.arrowHalo) {
+        // Soft dark halo under the arrows lifts them off the disc.
+        cairo_save(cr);
+        cairo_translate(cr, 1.5, 3.0);
+        cairo_set_source_rgba(cr, 0.0, 0.15, 0.05, 0.35);
+        cairo_set_line_width(cr, s.outline + 3.0);
+        cairo_stroke_preserve(cr);
+        cairo_restore(cr);
+    }
+
+    cairo_pattern_t* fill =
+        cairo_pattern_create_linear(0.0, kCenter - s.arrowRing, 0.0, kCenter + s.arrowRing);
+    AddStop(fill, 0.0, fillTop);
+    AddStop(fill, 1.0, fillBottom);
+    cairo_set_source(cr, fill);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(fill);
+    SetSource(cr, edge, s.detailed ? 0.85 : 0.7);
+    cairo_set_line_width(cr, s.detailed ? s.outline : 0.6 * s.outline);
+    cairo_stroke(cr);
+}
+
+// Renders the icon at size x size pixels. Returns nullptr on failure.
+cairo_surface_t* Render(int size) {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surface);
+        return nullptr;
+    }
+    cairo_t* cr = cairo_create(surface);
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_BEST);
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    cairo_scale(cr, size / kDesign, size / kDesign);
+
+    const Style s = StyleFor(size);
+    DrawBars(cr, s);
+    if (s.detailed) {
+        DrawDiscShadow(cr, s);
+    }
+    DrawDisc(cr, s);
+    DrawArrows(cr, s);
+
+    const cairo_status_t status = cairo_status(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    if (status != CAIRO_STATUS_SUCCESS) {
+        std::fprintf(stderr, "make_program_icon: cairo error at %dpx: %s\n", size,
+                     cairo_status_to_string(status));
+        cairo_surface_destroy(surface);
+        return nullptr;
+    }
+    return surface;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Encoding
+// ---------------------------------------------------------------------------------------------
+
+void PutU16(Bytes& out, std::uint32_t v) {
+    out.push_back(static_cast<std::uint8_t>(v & 0xFF));
+    out.push_back(static_cast<std::uint8_t>((v >> 8) & 0xFF));
+}
+
+void PutU32(Bytes& out, std::uint32_t v) {
+    PutU16(out, v & 0xFFFF);
+    PutU16(out, v >> 16);
+}
+
+// Reads pixel (x, y) of an ARGB32 surface as straight (un-premultiplied) B, G, R, A.
+struct Bgra {
+    std::uint8_t b, g, r, a;
+};
+
+Bgra StraightPixel(const unsigned char* data, int stride, int x, int y) {
+    std::uint32_t p;  // native-endian 0xAARRGGBB, premultiplied
+    std::memcpy(&p, data + static_cast<std::ptrdiff_t>(y) * stride + 4 * x, sizeof p);
+    const std::uint32_t a = p >> 24;
+    auto unpremultiply = [a](std::uint32_t c) -> std::uint8_t {
+        if (a == 0) {
+            return 0;
+        }
+        const std::uint32_t v = (c * 255 + a / 2) / a;
+        return static_cast<std::uint8_t>(v > 255 ? 255 : v);
+    };
+    return {unpremultiply(p & 0xFF), unpremultiply((p >> 8) & 0xFF),
+            unpremultiply((p >> 16) & 0xFF), static_cast<std::uint8_t>(a)};
+}
+
+// BITMAPINFOHEADER + bottom-up BGRA rows + 1-bit AND mask (1 = transparent).
+Bytes EncodeDib(cairo_surface_t* surface) {
+    const int w = cairo_image_surface_get_width(surface);
+    const int h = cairo_image_surface_get_height(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const std::uint32_t xorSize = static_cast<std::uint32_t>(w * h * 4);
+    const int maskStride = ((w + 31) / 32) * 4;
+    const std::uint32_t andSize = static_cast<std::uint32_t>(maskStride * h);
+
+    Bytes out;
+    out.reserve(40 + xorSize + andSize);
+    PutU32(out, 40);                                 // biSize
+    PutU32(out, static_cast<std::uint32_t>(w));      // biWidth
+    PutU32(out, static_cast<std::uint32_t>(2 * h));  // biHeight: XOR image + AND mask
+    PutU16(out, 1);                                  // biPlanes
+    PutU16(out, 32);                                 // biBitCount
+    PutU32(out, 0);                                  // biCompression = BI_RGB
+    PutU32(out, xorSize + andSize);                  // biSizeImage
+    PutU32(out, 0);                                  // biXPelsPerMeter
+    PutU32(out, 0);                                  // biYPelsPerMeter
+    PutU32(out, 0);                                  // biClrUsed
+    PutU32(out, 0);                                  // biClrImportant
+
+    for (int y = h - 1; y >= 0; --y) {
+        for (int x = 0; x < w; ++x) {
+            const Bgra px = StraightPixel(data, stride, x, y);
+            out.insert(out.end(), {px.b, px.g, px.r, px.a});
+        }
+    }
+    for (int y = h - 1; y >= 0; --y) {
+        Bytes row(static_cast<std::size_t>(maskStride), 0);
+        for (int x = 0; x < w; ++x) {
+            if (StraightPixel(data, stride, x, y).a == 0) {
+                row[static_cast<std::size_t>(x / 8)] |= static_cast<std::uint8_t>(0x80 >> (x % 8));
+            }
+        }
+        out.insert(out.end(), row.begin(), row.end());
+    }
+    return out;
+}
+
+cairo_status_t AppendToBytes(void* closure, const unsigned char* data, unsigned int length) {
+    auto* out = static_cast<Bytes*>(closure);
+    out->insert(out->end(), data, data + length);
+    return CAIRO_STATUS_SUCCESS;
+}
+
+bool EncodePng(cairo_surface_t* surface, Bytes& out) {
+    return cairo_surface_write_to_png_stream(surface, AppendToBytes, &out) == CAIRO_STATUS_SUCCESS;
+}
+
+struct IconImage {
+    int size;
+    Bytes data;
+};
+
+Bytes BuildIco(std::span<const IconImage> images) {
+    Bytes out;
+    PutU16(out, 0);  // idReserved
+    PutU16(out, 1);  // idType: icon
+    PutU16(out, static_cast<std::uint32_t>(images.size()));
+    std::uint32_t offset = 6 + 16 * static_cast<std::uint32_t>(images.size());
+    for (const IconImage& img : images) {
+        const auto dim = static_cast<std::uint8_t>(img.size >= 256 ? 0 : img.size);
+        out.push_back(dim);                                        // bWidth (0 = 256)
+        out.push_back(dim);                                        // bHeight (0 = 256)
+        out.push_back(0);                                          // bColorCount
+        out.push_back(0);                                          // bReserved
+        PutU16(out, 1);                                            // wPlanes
+        PutU16(out, 32);                                           // wBitCount
+        PutU32(out, static_cast<std::uint32_t>(img.data.size()));  // dwBytesInRes
+        PutU32(out, offset);                                       // dwImageOffset
+        offset += static_cast<std::uint32_t>(img.data.size());
+    }
+    for (const IconImage& img : images) {
+        out.insert(out.end(), img.data.begin(), img.data.end());
+    }
+    return out;
+}
+
+bool WriteFile(const std::string& path, const Bytes& bytes) {
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (f == nullptr) {
+        std::perror(("make_program_icon: " + path).c_str());
+        return false;
+    }
+    const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    const bool closed = std::fclose(f) == 0;
+    if (!ok || !closed) {
+        std::fprintf(stderr, "make_program_icon: failed writing %s\n", path.c_str());
+        std::remove(path.c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT.ico\n", argc > 0 ? argv[0] : "make_program_icon");
+        return 2;
+    }
+
+    constexpr int kSizes[] = {256, 128, 64, 48, 32, 16};
+    std::vector<IconImage> images;
+    for (int size : kSizes) {
+        cairo_surface_t* surface = Render(size);
+        if (surface == nullptr) {
+            return 1;
+        }
+        IconImage img{size, {}};
+        if (size == 256) {
+            if (!EncodePng(surface, img.data)) {
+                std::fprintf(stderr, "make_program_icon: PNG encoding failed\n");
+                cairo_surface_destroy(surface);
+                return 1;
+            }
+        } else {
+            img.data = EncodeDib(surface);
+        }
+        cairo_surface_destroy(surface);
+        images.push_back(std::move(img));
+    }
+
+    return WriteFile(argv[1], BuildIco(images)) ? 0 : 1;
+}
