@@ -41,7 +41,7 @@ void ScriptedPage::LoadDocument(std::vector<std::pair<std::string, std::string>>
 }
 
 HRESULT ScriptedPage::Click(const std::string& id) {
-    if (!loaded_ || !host.enabled) {
+    if (!host.enabled) {
         return S_FALSE;
     }
     return events_.OnElementEvent(DISPID_HTMLELEMENTEVENTS_ONCLICK, ToWide(id));

@@ -66,7 +66,7 @@ public:
 
     // A new document with these elements (id, content; ids may repeat) becomes the page.
     void LoadDocument(std::vector<std::pair<std::string, std::string>> elements);
-    // A click at the element with this id, as the document reports it.
+    // A click at the element with this id, as the document in hand reports it, bound or not.
     HRESULT Click(const std::string& id);
     // The content of the one element with this id; nothing when missing or not unique.
     std::optional<std::string> Content(const std::string& id) const;
@@ -109,6 +109,7 @@ public:
     void AdvanceBy(unsigned milliseconds);
     void RunPostedTasks();
     unsigned long long now_ms() const { return now_ms_; }
+    std::size_t scheduled_count() const { return scheduled_.size(); }
 
     void SetMemoryStatus(std::optional<std::pair<DWORDLONG, DWORDLONG>> status) {
         memory_ = status;

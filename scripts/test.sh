@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Installs what the build and the tests need, builds, and runs every test level under a private
+# X server and a private session bus, both started and stopped here.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install_packages.sh test
+bash scripts/build.sh sanitize
+
+display_fd_file=$(mktemp)
+bus_file=$(mktemp)
+xvfb_pid=""
+bus_pid=""
+cleanup() {
+    [ -n "$bus_pid" ] && kill "$bus_pid" 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    rm -f "$display_fd_file" "$bus_file"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_fd_file" >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do
+    [ -s "$display_fd_file" ] && break
+    sleep 0.1
+done
+export DISPLAY=":$(head -n1 "$display_fd_file")"
+
+dbus-daemon --session --fork --nopidfile --print-address=1 --print-pid=1 >"$bus_file"
+export DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p "$bus_file")
+bus_pid=$(sed -n 2p "$bus_file")
+export NO_AT_BRIDGE=1
+
+ctest --test-dir build-sanitize -L unit --output-on-failure
+ctest --test-dir build --output-on-failure

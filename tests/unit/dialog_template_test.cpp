@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <span>
+
+#include "platform/dialog_template.h"
+#include "platform/resource_bundle.h"
+
+namespace {
+
+using platform::ParseDialogTemplate;
+
+std::span<const std::byte> Bytes(const std::string& text) {
+    return std::as_bytes(std::span(text.data(), text.size()));
+}
+
+void PutWord(std::string& out, std::uint16_t value) {
+    out += static_cast<char>(value & 0xFF);
+    out += static_cast<char>(value >> 8);
+}
+void PutDword(std::string& out, std::uint32_t value) {
+    PutWord(out, value & 0xFFFF);
+    PutWord(out, value >> 16);
+}
+void PutText(std::string& out, std::u16string_view text) {
+    for (char16_t unit : text) {
+        PutWord(out, unit);
+    }
+    PutWord(out, 0);
+}
+
+// A captioned box with one static picture named by number and one text control.
+std::string BoxWithTwoControls() {
+    std::string out;
+    PutWord(out, 1);
+    PutWord(out, 0xFFFF);
+    PutDword(out, 0);
+    PutDword(out, 0);
+    PutDword(out, 0x80C800C8);
+    PutWord(out, 2);
+    for (std::uint16_t value : {0, 0, 170, 62}) PutWord(out, value);
+    PutWord(out, 0);
+    PutWord(out, 0);
+    PutText(out, u"О проекте");
+    PutWord(out, 8);
+    PutWord(out, 0);
+    out += '\0';
+    out += '\1';
+    PutText(out, u"MS Shell Dlg");
+    while (out.size() % 4 != 0) out += '\0';
+    PutDword(out, 0);
+    PutDword(out, 0);
+    PutDword(out, 0x50000003);
+    for (std::uint16_t value : {14, 14, 21, 20}) PutWord(out, value);
+    PutDword(out, 0xFFFFFFFF);
+    PutWord(out, 0xFFFF);
+    PutWord(out, 0x0082);
+    PutWord(out, 0xFFFF);
+    PutWord(out, 129);
+    PutWord(out, 0);
+    while (out.size() % 4 != 0) out += '\0';
+    PutDword(out, 0);
+    PutDword(out, 0);
+    PutDword(out, 0x50030001);
+    for (std::uint16_t value : {113, 41, 50, 14}) PutWord(out, value);
+    PutDword(out, 1);
+    PutWord(out, 0xFFFF);
+    PutWord(out, 0x0080);
+    PutText(out, u"ОК");
+    PutWord(out, 0);
+    return out;
+}
+
+TEST(DialogTemplate, TheMainWindowTemplateInTheBundle) {
+    const auto bytes = platform::LoadResourceBytes("DIALOG", 102);
+    ASSERT_TRUE(bytes.has_value());
+    EXPECT_EQ(bytes->size(), 64u);
+    const auto dialog = ParseDialogTemplate(Bytes(*bytes));
+    ASSERT_TRUE(dialog.has_value());
+    EXPECT_EQ(dialog->style, 0x800800C8u);
+    EXPECT_EQ(dialog->ex_style, 0u);
+    EXPECT_EQ(dialog->x, 0);
+    EXPECT_EQ(dialog->y, 0);
+    EXPECT_EQ(dialog->cx, 479);
+    EXPECT_EQ(dialog->cy, 284);
+    EXPECT_EQ(dialog->caption, u"");
+    EXPECT_EQ(dialog->point_size, 8);
+    EXPECT_EQ(dialog->weight, 400);
+    EXPECT_EQ(dialog->italic, 0);
+    EXPECT_EQ(dialog->charset, 1);
+    EXPECT_EQ(dialog->typeface, u"MS Shell Dlg");
+    EXPECT_TRUE(dialog->controls.empty());
+    EXPECT_EQ(platform::HorizontalDialogUnitsToPixels(dialog->cx), 718);
+    EXPECT_EQ(platform::VerticalDialogUnitsToPixels(dialog->cy), 461);
+}
+
+TEST(DialogTemplate, ControlsWithNumbersAndTexts) {
+    const std::string bytes = BoxWithTwoControls();
+    const auto dialog = ParseDialogTemplate(Bytes(bytes));
+    ASSERT_TRUE(dialog.has_value());
+    EXPECT_EQ(dialog->caption, u"О проекте");
+    ASSERT_EQ(dialog->controls.size(), 2u);
+    const auto& picture = dialog->controls[0];
+    EXPECT_EQ(picture.style, 0x50000003u);
+    EXPECT_EQ(picture.id, 0xFFFFFFFFu);
+    EXPECT_EQ(picture.window_class.number, 0x0082);
+    EXPECT_EQ(picture.title.number, 129);
+    EXPECT_EQ(picture.cx, 21);
+    const auto& button = dialog->controls[1];
+    EXPECT_EQ(button.id, 1u);
+    EXPECT_EQ(button.window_class.number, 0x0080);
+    EXPECT_EQ(button.title.text, u"ОК");
+    EXPECT_EQ(button.x, 113);
+    EXPECT_EQ(button.cy, 14);
+}
+
+TEST(DialogTemplate, RefusesTruncatedOrForeignData) {
+    const std::string whole = BoxWithTwoControls();
+    for (std::size_t length = 0; length < whole.size(); ++length) {
+        EXPECT_FALSE(ParseDialogTemplate(Bytes(whole.substr(0, length))).has_value()) << length;
+    }
+    std::string classic = whole;
+    classic[2] = 0;  // not the extended layout's signature
+    EXPECT_FALSE(ParseDialogTemplate(Bytes(classic)).has_value());
+}
+
+}  // namespace
