@@ -33,7 +33,7 @@ GtkNativeWindow::GtkNativeWindow(const NativeWindowSpec& spec, NativeWindowEvent
     gtk_widget_set_size_request(window_, width_, height_);
     gtk_window_set_default_size(window(), width_, height_);
     gtk_window_set_title(window(), spec.caption.c_str());
-    g_signal_connect_after(window_, "key-press-event", G_CALLBACK(OnKeyPress), this);
+    g_signal_connect(window_, "key-press-event", G_CALLBACK(OnKeyPress), this);
     g_signal_connect(window_, "delete-event", G_CALLBACK(OnDelete), this);
 }
 
@@ -156,24 +156,30 @@ void GtkNativeWindow::Hide() {
 
 void GtkNativeWindow::Activate() { gtk_window_present(window()); }
 
-gboolean GtkNativeWindow::OnKeyPress(GtkWidget*, GdkEventKey* event, gpointer self) {
-    const auto modifiers = event->state & gtk_accelerator_get_default_mod_mask();
-    if (modifiers != 0) {
+// Escape and Enter go to the page first; the page view answers at once that it took them and
+// hands them back later when the page did not consume them. Only then are they dialog keys.
+gboolean GtkNativeWindow::OnKeyPress(GtkWidget* widget, GdkEventKey* event, gpointer self) {
+    if ((event->state & gtk_accelerator_get_default_mod_mask()) != 0) {
         return FALSE;
     }
-    auto& events = static_cast<GtkNativeWindow*>(self)->events_;
+    DialogKey key;
     switch (event->keyval) {
         case GDK_KEY_Escape:
-            events.OnDialogKey(DialogKey::Escape);
-            return TRUE;
+            key = DialogKey::Escape;
+            break;
         case GDK_KEY_Return:
         case GDK_KEY_KP_Enter:
         case GDK_KEY_ISO_Enter:
-            events.OnDialogKey(DialogKey::Enter);
-            return TRUE;
+            key = DialogKey::Enter;
+            break;
         default:
             return FALSE;
     }
+    if (gtk_window_propagate_key_event(GTK_WINDOW(widget), event)) {
+        return TRUE;
+    }
+    static_cast<GtkNativeWindow*>(self)->events_.OnDialogKey(key);
+    return TRUE;
 }
 
 gboolean GtkNativeWindow::OnDelete(GtkWidget*, GdkEvent*, gpointer self) {

@@ -12,7 +12,7 @@ namespace platform::gtk {
 
 namespace {
 
-// Views alive now; a new view is related to one of them so that all share one web process.
+// A new view is related to a live one so that all share one web process.
 std::vector<WebKitWebView*>& LiveViews() {
     static std::vector<WebKitWebView*> views;
     return views;
@@ -44,6 +44,8 @@ std::string StringMember(JSCValue* object, const char* name) {
 }
 
 }  // namespace
+
+const std::vector<WebKitWebView*>& LiveWebViews() { return LiveViews(); }
 
 std::unique_ptr<WebPageView> WebPageView::Create(GtkNativeWindow& host, PageEvents& events) {
     WebKitUserContentManager* content = webkit_user_content_manager_new();

@@ -7,11 +7,15 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/backend.h"
 #include "platform/gtk/native_window.h"
 
 namespace platform::gtk {
+
+// The views alive now, oldest first.
+const std::vector<WebKitWebView*>& LiveWebViews();
 
 class WebPageView final : public PageView {
 public:

@@ -1,0 +1,137 @@
+#include "gtk_harness.h"
+
+#include <X11/extensions/XTest.h>
+#include <gdk/gdkx.h>
+
+#include <cstdio>
+
+#include "platform/gtk/gtk_backend.h"
+#include "platform/gtk/web_page_view.h"
+
+namespace harness {
+
+void WhileRunning(CDialog& dialog, std::function<void()> steps) {
+    struct Pending {
+        CDialog* dialog;
+        std::function<void()> steps;
+    };
+    g_idle_add_full(
+        G_PRIORITY_DEFAULT_IDLE,
+        [](gpointer data) -> gboolean {
+            auto* pending = static_cast<Pending*>(data);
+            pending->steps();
+            if (::testing::Test::HasFailure() && IsWindow(pending->dialog)) {
+                pending->dialog->EndDialog(-99);
+            }
+            return G_SOURCE_REMOVE;
+        },
+        new Pending{&dialog, std::move(steps)},
+        [](gpointer data) { delete static_cast<Pending*>(data); });
+}
+
+bool WaitUntil(const std::function<bool()>& condition, unsigned limit_ms) {
+    const gint64 until = g_get_monotonic_time() + gint64{limit_ms} * 1000;
+    while (!condition()) {
+        if (g_get_monotonic_time() > until) {
+            return false;
+        }
+        g_main_context_iteration(nullptr, FALSE);
+        g_usleep(1000);
+    }
+    return true;
+}
+
+void PumpFor(unsigned milliseconds) {
+    WaitUntil([] { return false; }, milliseconds);
+}
+
+WebKitWebView* NewestView() {
+    const auto& views = platform::gtk::LiveWebViews();
+    return views.empty() ? nullptr : views.back();
+}
+
+platform::gtk::GtkNativeWindow* NativeOf(CWnd& window) {
+    return dynamic_cast<platform::gtk::GtkNativeWindow*>(window.native_window());
+}
+
+std::string Evaluate(WebKitWebView* view, const std::string& script) {
+    struct Answer {
+        bool done = false;
+        std::string text;
+    } answer;
+    webkit_web_view_evaluate_javascript(
+        view, script.c_str(), -1, nullptr, nullptr, nullptr,
+        [](GObject* source, GAsyncResult* result, gpointer data) {
+            auto* answer = static_cast<Answer*>(data);
+            GError* error = nullptr;
+            JSCValue* value =
+                webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(source), result, &error);
+            if (value != nullptr) {
+                char* text = jsc_value_to_string(value);
+                answer->text = text;
+                g_free(text);
+                g_object_unref(value);
+            } else {
+                answer->text = std::string("error: ") + (error ? error->message : "?");
+                g_clear_error(&error);
+            }
+            answer->done = true;
+        },
+        &answer);
+    EXPECT_TRUE(WaitUntil([&answer] { return answer.done; })) << script;
+    return answer.text;
+}
+
+void Click(WebKitWebView* view, const std::string& id) {
+    Evaluate(view, "document.getElementById('" + id + "').click(); 'clicked'");
+}
+
+std::string InnerHtml(WebKitWebView* view, const std::string& id) {
+    return Evaluate(view, "document.getElementById('" + id + "').innerHTML");
+}
+
+void TypeKey(GtkWindow* window, guint key) {
+    // A keyboard of its own, on a connection of its own, as another program would type.
+    Display* keyboard = XOpenDisplay(nullptr);
+    ASSERT_NE(keyboard, nullptr);
+    int x = 0, y = 0, width = 0, height = 0;
+    gtk_window_get_position(window, &x, &y);
+    gtk_window_get_size(window, &width, &height);
+    // Without a window manager the keyboard follows the pointer.
+    XTestFakeMotionEvent(keyboard, -1, x + width / 2, y + height / 2, CurrentTime);
+    const KeyCode code = XKeysymToKeycode(keyboard, key);
+    XTestFakeKeyEvent(keyboard, code, True, CurrentTime);
+    XTestFakeKeyEvent(keyboard, code, False, CurrentTime);
+    XSync(keyboard, False);
+    XCloseDisplay(keyboard);
+}
+
+std::string ScreenPixel(int x, int y) {
+    GdkPixbuf* pixel = gdk_pixbuf_get_from_window(gdk_get_default_root_window(), x, y, 1, 1);
+    if (pixel == nullptr) {
+        return "none";
+    }
+    const guchar* rgb = gdk_pixbuf_get_pixels(pixel);
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", rgb[0], rgb[1], rgb[2]);
+    g_object_unref(pixel);
+    return text;
+}
+
+bool WaitForPage(CDHtmlDialog& dialog) {
+    return WaitUntil([&dialog] {
+        auto* native = NativeOf(dialog);
+        return dialog.IsDocumentBound() && native != nullptr && native->revealed();
+    });
+}
+
+}  // namespace harness
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    gtk_init(nullptr, nullptr);
+    static platform::gtk::GtkBackend backend;
+    platform::InstallBackend(&backend);
+    static CWinApp application;
+    return RUN_ALL_TESTS();
+}

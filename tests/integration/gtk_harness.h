@@ -1,0 +1,44 @@
+// Drives real windows and pages from inside their modal loops: steps run from the main loop,
+// waits pump it with a bound, and pages are read and clicked through their real DOM.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <webkit2/webkit2.h>
+
+#include <functional>
+#include <string>
+
+#include "platform/afx.h"
+#include "platform/gtk/native_window.h"
+
+namespace harness {
+
+// Runs `steps` once the dialog's modal loop is running. A failed wait ends the dialog so the
+// test can report instead of hanging.
+void WhileRunning(CDialog& dialog, std::function<void()> steps);
+
+// Pumps the main loop until `condition` holds; false after `limit_ms`.
+bool WaitUntil(const std::function<bool()>& condition, unsigned limit_ms = 10000);
+// Pumps the main loop for a while, for checks that something does NOT happen.
+void PumpFor(unsigned milliseconds);
+
+// The newest live page view.
+WebKitWebView* NewestView();
+platform::gtk::GtkNativeWindow* NativeOf(CWnd& window);
+
+// Evaluates `script` in the page's own world and gives its result as text.
+std::string Evaluate(WebKitWebView* view, const std::string& script);
+// A real DOM click on the element with this id, bubbling as a user's click does.
+void Click(WebKitWebView* view, const std::string& id);
+std::string InnerHtml(WebKitWebView* view, const std::string& id);
+
+// Focuses the window and types the key on the server's test keyboard, as a user would.
+void TypeKey(GtkWindow* window, guint key);
+
+// The colour of one screen pixel as "#rrggbb".
+std::string ScreenPixel(int x, int y);
+
+// Waits until the dialog's page is bound and the window is in place.
+bool WaitForPage(CDHtmlDialog& dialog);
+
+}  // namespace harness

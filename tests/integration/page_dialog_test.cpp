@@ -1,0 +1,196 @@
+#include <signal.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "gtk_harness.h"
+#include "platform/timers.h"
+
+namespace {
+
+using namespace harness;
+
+// A page dialog over the main page that records the clicks reaching it.
+class ProbeDialog : public CDHtmlDialog {
+public:
+    ProbeDialog() : CDHtmlDialog(102, 104) {}
+
+    HRESULT OnRun(IHTMLElement* element) { return Record(element); }
+    HRESULT OnStop(IHTMLElement* element) { return Record(element); }
+    HRESULT OnClose(IHTMLElement*) {
+        OnCancel();
+        return S_OK;
+    }
+    void OnTimer(UINT_PTR) { ++ticks; }
+
+    std::vector<std::wstring> clicks;
+    int ticks = 0;
+
+protected:
+    const ElementEventMap* GetElementEventMap() const override { return &kEventMap; }
+    const MessageMap* GetMessageMap() const override { return &kMessageMap; }
+
+private:
+    HRESULT Record(IHTMLElement* element) {
+        clicks.push_back(element->id);
+        return S_OK;
+    }
+
+    static const ElementEventEntry kEvents[];
+    static const ElementEventMap kEventMap;
+    static const MessageEntry kMessages[];
+    static const MessageMap kMessageMap;
+};
+
+const CDHtmlEventSink::ElementEventEntry ProbeDialog::kEvents[] = {
+    OnElementClick(L"run", &ProbeDialog::OnRun),
+    OnElementClick(L"stop", &ProbeDialog::OnStop),
+    OnElementClick(L"ButtonCancel", &ProbeDialog::OnClose),
+    EndOfElementEvents(),
+};
+const CDHtmlEventSink::ElementEventMap ProbeDialog::kEventMap = {
+    &CDHtmlEventSink::kElementEventMap, kEvents};
+const MessageEntry ProbeDialog::kMessages[] = {OnTimerMessage(&ProbeDialog::OnTimer),
+                                              EndOfMessages()};
+const MessageMap ProbeDialog::kMessageMap = {&CDHtmlDialog::kMessageMap, kMessages};
+
+class RealPage : public ::testing::Test {
+protected:
+    RealPage() { AfxGetApp()->m_pMainWnd = &dialog; }
+    ProbeDialog dialog;
+};
+
+TEST_F(RealPage, OnlyTheSourceElementOfAClickIsMatched) {
+    WhileRunning(dialog, [this] {
+        ASSERT_TRUE(WaitForPage(dialog));
+        WebKitWebView* view = NewestView();
+        Click(view, "run");
+        Evaluate(view, "document.getElementById('stop').innerHTML = '<b id=\"inner\">Cancel</b>'; 1");
+        Click(view, "inner");
+        Click(view, "totalmem");
+        Click(view, "stop");
+        ASSERT_TRUE(WaitUntil([this] { return dialog.clicks.size() == 2; }));
+        PumpFor(200);
+        EXPECT_EQ(dialog.clicks, (std::vector<std::wstring>{L"run", L"stop"}));
+        dialog.EndDialog(IDOK);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+}
+
+TEST_F(RealPage, BindingsAndContentOutliveTheJumpToTheTopOfThePage) {
+    WhileRunning(dialog, [this] {
+        ASSERT_TRUE(WaitForPage(dialog));
+        WebKitWebView* view = NewestView();
+        Click(view, "run");
+        ASSERT_TRUE(WaitUntil([view] {
+            const char* uri = webkit_web_view_get_uri(view);
+            return uri != nullptr && g_str_has_suffix(uri, "#");
+        }));
+        dialog.SetElementHtml(L"usedmem", L"5.00");
+        ASSERT_TRUE(WaitUntil([view] { return InnerHtml(view, "usedmem") == "5.00"; }));
+        Click(view, "ButtonCancel");
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_EQ(dialog.clicks, (std::vector<std::wstring>{L"run"}));
+}
+
+TEST_F(RealPage, ContentWrittenBeforeThePageIsBoundAppearsInIt) {
+    dialog.SetElementHtml(L"totalmem", L"8.00");
+    WhileRunning(dialog, [this] {
+        dialog.SetElementHtml(L"freemem", L"3.00");
+        ASSERT_TRUE(WaitForPage(dialog));
+        WebKitWebView* view = NewestView();
+        ASSERT_TRUE(WaitUntil([view] { return InnerHtml(view, "freemem") == "3.00"; }));
+        EXPECT_EQ(InnerHtml(view, "totalmem"), "8.00");
+        EXPECT_EQ(InnerHtml(view, "usedmem"), "124");
+        dialog.EndDialog(IDOK);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+}
+
+TEST_F(RealPage, IdsAndTextsReachThePageAsDataNeverAsScript) {
+    WhileRunning(dialog, [this] {
+        ASSERT_TRUE(WaitForPage(dialog));
+        WebKitWebView* view = NewestView();
+        dialog.SetElementHtml(L"totalmem'); document.title = 'taken'; ('", L"1");
+        dialog.SetElementHtml(L"totalmem\"]; document.title = 'taken'; [\"", L"1");
+        dialog.SetElementHtml(L"nothing-here", L"1");
+        const std::wstring text = L"a\"b'c\\d`${x} ü ОК \u2028 </span>";
+        dialog.SetElementHtml(L"usedmem", text.c_str());
+        ASSERT_TRUE(WaitUntil([view] {
+            return Evaluate(view, "document.getElementById('usedmem').textContent") ==
+                   "a\"b'c\\d`${x} \xC3\xBC \xD0\x9E\xD0\x9A \xE2\x80\xA8 ";
+        }));
+        EXPECT_EQ(Evaluate(view, "document.title"), "Quillbright");
+        EXPECT_EQ(InnerHtml(view, "totalmem"), "1024");
+        dialog.EndDialog(IDOK);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+}
+
+std::vector<pid_t> WebProcessesOf(pid_t parent) {
+    std::vector<pid_t> children;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        const std::string name = entry.path().filename();
+        if (name.find_first_not_of("0123456789") != std::string::npos) {
+            continue;
+        }
+        std::ifstream stat(entry.path() / "stat");
+        std::string pid, comm, state;
+        pid_t ppid = 0;
+        if (stat >> pid >> comm >> state >> ppid && ppid == parent &&
+            comm.find("WebKitWebProces") != std::string::npos) {
+            children.push_back(std::stoi(pid));
+        }
+    }
+    return children;
+}
+
+TEST_F(RealPage, AKilledWebProcessBringsThePageBackWithItsBindingsAndContent) {
+    WhileRunning(dialog, [this] {
+        ASSERT_TRUE(WaitForPage(dialog));
+        dialog.SetElementHtml(L"totalmem", L"15.88");
+        WebKitWebView* view = NewestView();
+        ASSERT_TRUE(WaitUntil([view] { return InnerHtml(view, "totalmem") == "15.88"; }));
+        const auto web_processes = WebProcessesOf(getpid());
+        ASSERT_FALSE(web_processes.empty());
+        for (pid_t process : web_processes) {
+            kill(process, SIGKILL);
+        }
+        ASSERT_TRUE(WaitUntil([this] { return !dialog.IsDocumentBound(); }));
+        ASSERT_TRUE(WaitUntil([this] { return dialog.IsDocumentBound(); }));
+        ASSERT_TRUE(WaitUntil([view] { return InnerHtml(view, "totalmem") == "15.88"; }));
+        Click(view, "run");
+        ASSERT_TRUE(WaitUntil([this] { return !dialog.clicks.empty(); }));
+        dialog.EndDialog(IDOK);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+}
+
+TEST_F(RealPage, ANestedDialogIsOwnedCentredAndTheOwnersTimerGoesOn) {
+    CDialog nested(102);
+    WhileRunning(dialog, [&] {
+        ASSERT_TRUE(WaitForPage(dialog));
+        dialog.SetTimer(100, 100, nullptr);
+        WhileRunning(nested, [&] {
+            auto* native = NativeOf(nested);
+            ASSERT_NE(native, nullptr);
+            ASSERT_TRUE(WaitUntil([native] { return native->revealed(); }));
+            GtkWindow* owner = NativeOf(dialog)->window();
+            EXPECT_EQ(gtk_window_get_transient_for(native->window()), owner);
+            EXPECT_FALSE(gtk_widget_get_sensitive(GTK_WIDGET(owner)));
+            EXPECT_TRUE(gtk_window_get_modal(native->window()));
+            const int ticks_before = dialog.ticks;
+            EXPECT_TRUE(WaitUntil([&] { return dialog.ticks >= ticks_before + 3; }));
+            nested.EndDialog(IDOK);
+        });
+        EXPECT_EQ(nested.DoModal(), IDOK);
+        EXPECT_TRUE(gtk_widget_get_sensitive(GTK_WIDGET(NativeOf(dialog)->window())));
+        dialog.EndDialog(IDOK);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+}
+
+}  // namespace

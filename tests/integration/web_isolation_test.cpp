@@ -1,0 +1,121 @@
+#include <gio/gio.h>
+
+#include <string>
+
+#include "gtk_harness.h"
+#include "platform/module_path.h"
+#include "platform/gtk/web_page_view.h"
+#include "platform/res_address.h"
+
+namespace {
+
+using namespace harness;
+
+// A listener on the loopback interface that counts who knocks.
+class LoopbackListener {
+public:
+    LoopbackListener() : service_(g_socket_service_new()) {
+        port_ = g_socket_listener_add_any_inet_port(G_SOCKET_LISTENER(service_), nullptr, nullptr);
+        g_signal_connect(service_, "incoming",
+                         G_CALLBACK(+[](GSocketService*, GSocketConnection*, GObject*,
+                                        gpointer self) -> gboolean {
+                             ++static_cast<LoopbackListener*>(self)->connections_;
+                             return FALSE;
+                         }),
+                         this);
+        g_socket_service_start(service_);
+    }
+    ~LoopbackListener() {
+        g_socket_service_stop(service_);
+        g_socket_listener_close(G_SOCKET_LISTENER(service_));
+        g_object_unref(service_);
+    }
+    std::string Address() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
+    int connections() const { return connections_; }
+
+private:
+    GSocketService* service_;
+    guint16 port_ = 0;
+    int connections_ = 0;
+};
+
+class Isolation : public ::testing::Test {
+protected:
+    Isolation() { AfxGetApp()->m_pMainWnd = &dialog; }
+    CDHtmlDialog dialog{102, 104};
+};
+
+TEST_F(Isolation, ThePageReachesNoNetworkAndCannotLeaveOrOpenWindows) {
+    LoopbackListener listener;
+    ASSERT_FALSE(listener.Address().ends_with(":0/"));
+    WhileRunning(dialog, [&] {
+        ASSERT_TRUE(WaitForPage(dialog));
+        WebKitWebView* view = NewestView();
+        const std::string own_address = webkit_web_view_get_uri(view);
+        const std::string target = listener.Address();
+        const std::string attempts[] = {
+            "fetch('" + target + "fetch').catch(() => 0); 1",
+            "const r = new XMLHttpRequest(); r.open('GET', '" + target + "xhr'); r.send(); 1",
+            "new Image().src = '" + target + "image.png'; 1",
+            "const l = document.createElement('link'); l.rel = 'stylesheet'; l.href = '" + target +
+                "sheet.css'; document.head.appendChild(l); 1",
+            "try { new WebSocket('ws://127.0.0.1:" + target.substr(17) + "'); } catch (e) {} 1",
+            "const f = document.createElement('form'); f.method = 'post'; f.action = '" + target +
+                "form'; document.body.appendChild(f); f.submit(); 1",
+            "window.open('" + target + "popup'); 1",
+            "location.href = '" + target + "away'; 1",
+            "location.href = 'file:///etc/passwd'; 1",
+            "location.href = 'res:/ICON/#128'; 1",
+            "location.href = 'data:text/html,elsewhere'; 1",
+        };
+        for (const std::string& attempt : attempts) {
+            Evaluate(view, attempt);
+        }
+        PumpFor(1500);
+        EXPECT_EQ(listener.connections(), 0);
+        EXPECT_EQ(platform::WithoutFragment(webkit_web_view_get_uri(view)),
+                  platform::WithoutFragment(own_address));
+        EXPECT_EQ(platform::gtk::LiveWebViews().size(), 1u) << "no window was opened";
+        EXPECT_TRUE(dialog.IsDocumentBound());
+        dialog.EndDialog(IDOK);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+}
+
+// Loads `address` as an image from inside the page: "load" or "error".
+std::string LoadAsImage(WebKitWebView* view, const std::string& address) {
+    const std::string key = "probe" + std::to_string(g_random_int());
+    Evaluate(view, "window['" + key + "'] = 'pending'; { const i = new Image(); i.onload = () => "
+                   "window['" + key + "'] = 'load'; i.onerror = () => window['" + key +
+                   "'] = 'error'; i.src = " + "'" + address + "'; } 1");
+    std::string outcome;
+    EXPECT_TRUE(WaitUntil([&] {
+        outcome = Evaluate(view, "window['" + key + "']");
+        return outcome != "pending";
+    })) << address;
+    return outcome;
+}
+
+TEST_F(Isolation, TheResSchemeServesTheBundleAndRefusesEverythingElse) {
+    WhileRunning(dialog, [&] {
+        ASSERT_TRUE(WaitForPage(dialog));
+        WebKitWebView* view = NewestView();
+        EXPECT_EQ(LoadAsImage(view, "res:/ICON/#128"), "load");
+        const std::string module = platform::ModulePathUtf8();
+        const std::string refused[] = {
+            "res:/ICON/#129",
+            "res:/ICON/#0128",
+            "res:/ICON/128",
+            "res:///etc/passwd",
+            platform::FormatPageAddress(module + "x", 104),
+            platform::FormatPageAddress("/usr/bin/env", 104),
+        };
+        for (const std::string& address : refused) {
+            EXPECT_EQ(LoadAsImage(view, address), "error") << address;
+        }
+        dialog.EndDialog(IDOK);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+}
+
+}  // namespace
