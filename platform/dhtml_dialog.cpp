@@ -12,17 +12,17 @@ const CDHtmlEventSink::ElementEventEntry CDHtmlEventSink::kElementEvents[] = {
 const CDHtmlEventSink::ElementEventMap CDHtmlEventSink::kElementEventMap = {nullptr,
                                                                            kElementEvents};
 
-HRESULT CDHtmlEventSink::DispatchElementEvent(DISPID event, const std::wstring& source_id) {
+const CDHtmlEventSink::ElementEventEntry* CDHtmlEventSink::FindElementEvent(
+    DISPID event, const std::wstring& source_id) const {
     for (const ElementEventMap* map = GetElementEventMap(); map != nullptr; map = map->base) {
         for (const ElementEventEntry* entry = map->entries; entry->element_id != nullptr;
              ++entry) {
             if (entry->event == event && source_id == entry->element_id) {
-                IHTMLElement element{source_id};
-                return (this->*entry->handler)(&element);
+                return entry;
             }
         }
     }
-    return DISP_E_MEMBERNOTFOUND;
+    return nullptr;
 }
 
 const MessageEntry CDHtmlDialog::kMessages[] = {
@@ -50,6 +50,15 @@ BOOL CDHtmlDialog::OnInitDialog() {
         page_->Navigate(page_address_);
     }
     return TRUE;
+}
+
+HRESULT CDHtmlDialog::DispatchElementEvent(DISPID event, const std::wstring& source_id) {
+    const ElementEventEntry* entry = FindElementEvent(event, source_id);
+    if (entry == nullptr) {
+        return DISP_E_MEMBERNOTFOUND;
+    }
+    IHTMLElement element{source_id};
+    return (this->*entry->handler)(&element);
 }
 
 void CDHtmlDialog::SetElementHtml(LPCWSTR element_id, LPCWSTR html) {

@@ -15,9 +15,13 @@ struct IHTMLElement {
     std::wstring id;
 };
 
+class CDHtmlDialog;
+
+// The receiver of a page's events: its element-event table names the element id, the event
+// and the handler, a member of the HTML dialog class that shows the page.
 class CDHtmlEventSink {
 public:
-    using ElementEventHandler = HRESULT (CDHtmlEventSink::*)(IHTMLElement*);
+    using ElementEventHandler = HRESULT (CDHtmlDialog::*)(IHTMLElement*);
 
     struct ElementEventEntry {
         DISPID event;
@@ -32,14 +36,13 @@ public:
 
     virtual ~CDHtmlEventSink() = default;
 
-    // The first entry whose event and element id match exactly handles the event; without
-    // one the answer is DISP_E_MEMBERNOTFOUND.
-    HRESULT DispatchElementEvent(DISPID event, const std::wstring& source_id);
-
     static const ElementEventMap kElementEventMap;
 
 protected:
     virtual const ElementEventMap* GetElementEventMap() const { return &kElementEventMap; }
+    // The table entry for an event at the element with this id: the first whose event and
+    // element id match exactly; null without one.
+    const ElementEventEntry* FindElementEvent(DISPID event, const std::wstring& source_id) const;
 
 private:
     static const ElementEventEntry kElementEvents[];
@@ -67,6 +70,10 @@ public:
     // written again whenever a document of the page is bound, so writes made before the page
     // is ready, or before it reloads, are not lost.
     void SetElementHtml(LPCWSTR element_id, LPCWSTR html);
+
+    // The matching entry's handler handles the event; without one the answer is
+    // DISP_E_MEMBERNOTFOUND.
+    HRESULT DispatchElementEvent(DISPID event, const std::wstring& source_id);
 
     bool IsDocumentBound() const { return document_bound_; }
     const std::string& page_address() const { return page_address_; }
