@@ -129,6 +129,9 @@ bool WaitForPage(CDHtmlDialog& dialog) {
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
+    if (GTEST_FLAG_GET(list_tests)) {
+        return RUN_ALL_TESTS();
+    }
     gtk_init(nullptr, nullptr);
     static platform::gtk::GtkBackend backend;
     platform::InstallBackend(&backend);
