@@ -7,7 +7,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "platform/menu.h"
 #include "platform/wintypes.h"
 
 namespace platform {
@@ -19,8 +21,10 @@ class NativeWindowEvents {
 public:
     // A key that nothing inside the window consumed.
     virtual void OnDialogKey(DialogKey key) = 0;
-    // The window manager asks the window to close.
+    // The window manager asks the window to close, or Alt+F4 was pressed in it.
     virtual void OnCloseRequested() = 0;
+    // Alt+Space was pressed in the window.
+    virtual void OnSystemMenuKey() = 0;
 
 protected:
     ~NativeWindowEvents() = default;
@@ -33,6 +37,8 @@ struct NativeWindowSpec {
     std::string caption;
 };
 
+using MenuChoice = std::function<void(UINT_PTR id)>;
+
 class NativeWindow {
 public:
     virtual ~NativeWindow() = default;
@@ -44,6 +50,11 @@ public:
     virtual void Show(NativeWindow* owner) = 0;
     virtual void Hide() = 0;
     virtual void Activate() = 0;
+    // Shows the items as a popup menu at the window's top left; `chosen` gets the chosen id.
+    virtual void PopupMenu(const std::vector<MenuItem>& items, MenuChoice chosen) = 0;
+    // Lets the user move the window with the keyboard or the pointer.
+    virtual void BeginMove() = 0;
+    virtual void Minimize() = 0;
 };
 
 // What a page reports to the window that shows it.
@@ -55,6 +66,9 @@ public:
     virtual void OnDocumentReady() = 0;
     // An event reached the document; `source_id` is the id of the element it occurred at.
     virtual HRESULT OnElementEvent(DISPID event, const std::wstring& source_id) = 0;
+    // Items that end the page's context menu, and the choice of one of them.
+    virtual std::vector<MenuItem> ContextMenuAdditions() = 0;
+    virtual void OnContextMenuCommand(UINT_PTR id) = 0;
 
 protected:
     ~PageEvents() = default;

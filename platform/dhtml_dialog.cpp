@@ -96,3 +96,13 @@ HRESULT CDHtmlDialog::OnElementEvent(DISPID event, const std::wstring& source_id
     }
     return DispatchElementEvent(event, source_id);
 }
+
+// What the program appended to the system menu also ends the page's context menu, so it stays
+// reachable where the desktop keeps Alt+Space for itself.
+std::vector<MenuItem> CDHtmlDialog::ContextMenuAdditions() { return AppendedSystemMenuItems(); }
+
+void CDHtmlDialog::OnContextMenuCommand(UINT_PTR id) {
+    if (IsWindowEnabled()) {
+        SendMessage(WM_SYSCOMMAND, id, 0);
+    }
+}

@@ -93,6 +93,8 @@ private:
     void OnNavigationStarting() override;
     void OnDocumentReady() override;
     HRESULT OnElementEvent(DISPID event, const std::wstring& source_id) override;
+    std::vector<MenuItem> ContextMenuAdditions() override;
+    void OnContextMenuCommand(UINT_PTR id) override;
 
     UINT html_resource_id_;
     std::unique_ptr<platform::PageView> page_;

@@ -61,7 +61,7 @@ INT_PTR CDialog::DoModal() {
     spec.caption = ToUtf8(template_->caption);
 
     CWnd* owner = ModalOwner();
-    if (!CreateNative(spec)) {
+    if (!CreateNative(spec, template_->style)) {
         return -1;
     }
     SetWindowTextW(platform::ToWide(spec.caption).c_str());

@@ -30,6 +30,7 @@ using LPWSTR = wchar_t*;
 #endif
 
 class CWnd;
+class CMenu;
 struct IconGroup;
 struct KernelObject;
 struct ModuleInstance;
@@ -37,7 +38,7 @@ using HWND = CWnd*;
 using HICON = const IconGroup*;
 using HANDLE = KernelObject*;
 using HINSTANCE = const ModuleInstance*;
-using HMENU = struct SystemMenu*;
+using HMENU = CMenu*;
 
 constexpr HRESULT S_OK = 0;
 constexpr HRESULT S_FALSE = 1;

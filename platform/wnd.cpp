@@ -23,11 +23,13 @@ BOOL IsWindow(HWND window) { return LiveWindows().count(window) != 0 ? TRUE : FA
 
 CWnd::~CWnd() { DestroyWindow(); }
 
-bool CWnd::CreateNative(const platform::NativeWindowSpec& spec) {
+bool CWnd::CreateNative(const platform::NativeWindowSpec& spec, DWORD style) {
     native_ = platform::ActiveBackend().CreateNativeWindow(spec, *this);
     if (!native_) {
         return false;
     }
+    style_ = style;
+    system_menu_.reset();
     m_hWnd = this;
     LiveWindows().insert(m_hWnd);
     enabled_ = true;
@@ -64,6 +66,32 @@ BOOL CWnd::DestroyWindow() {
     native_.reset();
     visible_ = false;
     return TRUE;
+}
+
+CMenu* CWnd::GetSystemMenu(BOOL revert) {
+    if (m_hWnd == nullptr || (style_ & WS_SYSMENU) == 0) {
+        return nullptr;
+    }
+    if (revert) {
+        system_menu_.reset();
+        return nullptr;
+    }
+    if (!system_menu_) {
+        system_menu_ = std::make_unique<CMenu>();
+        for (const MenuItem& item : platform::StandardSystemMenuItems()) {
+            system_menu_->AppendMenuW(item.flags, item.id, item.text.c_str());
+        }
+    }
+    return system_menu_.get();
+}
+
+std::vector<MenuItem> CWnd::AppendedSystemMenuItems() const {
+    if (!system_menu_) {
+        return {};
+    }
+    const auto& items = system_menu_->items();
+    const std::size_t standard = platform::StandardSystemMenuItems().size();
+    return std::vector<MenuItem>(items.begin() + static_cast<std::ptrdiff_t>(standard), items.end());
 }
 
 LRESULT CWnd::SendMessage(UINT message, WPARAM wparam, LPARAM lparam) {
@@ -167,10 +195,25 @@ bool CWnd::Dispatch(const MessageEntry& entry, WPARAM wparam, LPARAM lparam) {
 }
 
 LRESULT CWnd::DefWindowProc(UINT message, WPARAM wparam, LPARAM /*lparam*/) {
-    if (message == WM_SYSCOMMAND && (wparam & 0xFFF0) == SC_CLOSE) {
-        SendMessage(WM_CLOSE);
-    } else if (message == WM_CLOSE) {
+    if (message == WM_CLOSE) {
         DestroyWindow();
+        return 0;
+    }
+    if (message != WM_SYSCOMMAND) {
+        return 0;
+    }
+    switch (static_cast<UINT>(wparam & 0xFFF0)) {
+        case SC_CLOSE:
+            SendMessage(WM_CLOSE);
+            break;
+        case SC_MOVE:
+            native_->BeginMove();
+            break;
+        case SC_MINIMIZE:
+            native_->Minimize();
+            break;
+        default:
+            break;
     }
     return 0;
 }
@@ -181,4 +224,17 @@ void CWnd::OnCloseRequested() {
     if (IsWindowEnabled()) {
         SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
     }
+}
+
+void CWnd::OnSystemMenuKey() {
+    CMenu* menu = IsWindowEnabled() ? GetSystemMenu(FALSE) : nullptr;
+    if (menu == nullptr) {
+        return;
+    }
+    const HWND target = m_hWnd;
+    native_->PopupMenu(menu->items(), [target](UINT_PTR id) {
+        if (IsWindow(target) && target->IsWindowEnabled()) {
+            target->SendMessage(WM_SYSCOMMAND, id, 0);
+        }
+    });
 }

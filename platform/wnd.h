@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/backend.h"
+#include "platform/menu.h"
 #include "platform/message_map.h"
 #include "platform/wintypes.h"
 
@@ -37,6 +38,12 @@ public:
 
     BOOL DestroyWindow();
 
+    // The window's system menu, for a window with WS_SYSMENU; with `revert` the menu goes back
+    // to its standard items and the answer is null.
+    CMenu* GetSystemMenu(BOOL revert);
+    // The items appended after the standard ones.
+    std::vector<MenuItem> AppendedSystemMenuItems() const;
+
     virtual LRESULT WindowProc(UINT message, WPARAM wparam, LPARAM lparam);
     virtual LRESULT DefWindowProc(UINT message, WPARAM wparam, LPARAM lparam);
 
@@ -47,8 +54,8 @@ public:
 protected:
     virtual const MessageMap* GetMessageMap() const { return &kMessageMap; }
 
-    // Creates the native window; false when the backend cannot.
-    bool CreateNative(const platform::NativeWindowSpec& spec);
+    // Creates the native window with these window styles; false when the backend cannot.
+    bool CreateNative(const platform::NativeWindowSpec& spec, DWORD style);
     void ShowNative(CWnd* owner);
     void HideNative();
 
@@ -57,6 +64,7 @@ protected:
 
     void OnDialogKey(platform::DialogKey key) override;
     void OnCloseRequested() override;
+    void OnSystemMenuKey() override;
 
 private:
     static const MessageEntry kMessages[];
@@ -64,6 +72,8 @@ private:
     bool Dispatch(const MessageEntry& entry, WPARAM wparam, LPARAM lparam);
 
     std::unique_ptr<platform::NativeWindow> native_;
+    DWORD style_ = 0;
+    std::unique_ptr<CMenu> system_menu_;
     std::wstring text_;
     HICON small_icon_ = nullptr;
     HICON big_icon_ = nullptr;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/gtk/icon_pixbufs.h"
+#include "platform/gtk/menu_widgets.h"
 
 namespace platform::gtk {
 
@@ -156,10 +157,47 @@ void GtkNativeWindow::Hide() {
 
 void GtkNativeWindow::Activate() { gtk_window_present(window()); }
 
+void GtkNativeWindow::PopupMenu(const std::vector<MenuItem>& items, MenuChoice chosen) {
+    GtkWidget* menu = gtk_menu_new();
+    AppendMenuItems(GTK_MENU_SHELL(menu), items, std::move(chosen));
+    gtk_menu_attach_to_widget(GTK_MENU(menu), window_, nullptr);
+    g_signal_connect(menu, "deactivate", G_CALLBACK(+[](GtkMenuShell* shell, gpointer) {
+                         // Destroyed once the chosen item's activation has run.
+                         g_idle_add([](gpointer widget) -> gboolean {
+                             gtk_widget_destroy(GTK_WIDGET(widget));
+                             return G_SOURCE_REMOVE;
+                         }, shell);
+                     }),
+                     nullptr);
+    gtk_menu_popup_at_widget(GTK_MENU(menu), window_, GDK_GRAVITY_NORTH_WEST,
+                             GDK_GRAVITY_NORTH_WEST, nullptr);
+    gtk_menu_shell_select_first(GTK_MENU_SHELL(menu), TRUE);
+}
+
+// Button 0 asks the window manager for a keyboard move, which the pointer may take over.
+void GtkNativeWindow::BeginMove() {
+    int x = 0;
+    int y = 0;
+    gtk_window_get_position(window(), &x, &y);
+    gtk_window_begin_move_drag(window(), 0, x, y, GDK_CURRENT_TIME);
+}
+
+void GtkNativeWindow::Minimize() { gtk_window_iconify(window()); }
+
 // Escape and Enter go to the page first; the page view answers at once that it took them and
 // hands them back later when the page did not consume them. Only then are they dialog keys.
 gboolean GtkNativeWindow::OnKeyPress(GtkWidget* widget, GdkEventKey* event, gpointer self) {
-    if ((event->state & gtk_accelerator_get_default_mod_mask()) != 0) {
+    auto& events = static_cast<GtkNativeWindow*>(self)->events_;
+    const auto modifiers = event->state & gtk_accelerator_get_default_mod_mask();
+    if (modifiers == GDK_MOD1_MASK && event->keyval == GDK_KEY_space) {
+        events.OnSystemMenuKey();
+        return TRUE;
+    }
+    if (modifiers == GDK_MOD1_MASK && event->keyval == GDK_KEY_F4) {
+        events.OnCloseRequested();
+        return TRUE;
+    }
+    if (modifiers != 0) {
         return FALSE;
     }
     DialogKey key;
@@ -178,7 +216,7 @@ gboolean GtkNativeWindow::OnKeyPress(GtkWidget* widget, GdkEventKey* event, gpoi
     if (gtk_window_propagate_key_event(GTK_WINDOW(widget), event)) {
         return TRUE;
     }
-    static_cast<GtkNativeWindow*>(self)->events_.OnDialogKey(key);
+    events.OnDialogKey(key);
     return TRUE;
 }
 

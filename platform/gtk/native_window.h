@@ -20,6 +20,9 @@ public:
     void Show(NativeWindow* owner) override;
     void Hide() override;
     void Activate() override;
+    void PopupMenu(const std::vector<MenuItem>& items, MenuChoice chosen) override;
+    void BeginMove() override;
+    void Minimize() override;
 
     GtkWindow* window() const { return GTK_WINDOW(window_); }
     // The page view fills the window and decides when it is revealed.

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/gtk/menu_widgets.h"
 #include "platform/gtk/page_bridge_script.h"
 #include "platform/gtk/web_engine.h"
 #include "platform/module_path.h"
@@ -86,6 +87,7 @@ WebPageView::WebPageView(GtkNativeWindow& host, PageEvents& events, WebKitWebVie
     g_signal_connect(view_, "decide-policy", G_CALLBACK(OnDecidePolicy), this);
     g_signal_connect(view_, "create", G_CALLBACK(OnCreate), nullptr);
     g_signal_connect(view_, "web-process-terminated", G_CALLBACK(OnWebProcessTerminated), this);
+    g_signal_connect(view_, "context-menu", G_CALLBACK(OnContextMenu), this);
     host_.AttachPage(GTK_WIDGET(view_));
 }
 
@@ -187,6 +189,35 @@ gboolean WebPageView::OnDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decis
             webkit_policy_decision_ignore(decision);
             return TRUE;
     }
+}
+
+gboolean WebPageView::OnContextMenu(WebKitWebView*, WebKitContextMenu* menu, GdkEvent*,
+                                    WebKitHitTestResult*, gpointer self) {
+    using Command = std::pair<WebPageView*, UINT_PTR>;
+    auto* page = static_cast<WebPageView*>(self);
+    for (const MenuItem& item : page->events_.ContextMenuAdditions()) {
+        if ((item.flags & MF_SEPARATOR) != 0) {
+            webkit_context_menu_append(menu, webkit_context_menu_item_new_separator());
+            continue;
+        }
+        const std::string name = "window-command-" + std::to_string(item.id);
+        GSimpleAction* action = g_simple_action_new(name.c_str(), nullptr);
+        g_simple_action_set_enabled(action, (item.flags & (MF_GRAYED | MF_DISABLED)) == 0);
+        g_signal_connect_data(
+            action, "activate", G_CALLBACK(+[](GSimpleAction*, GVariant*, gpointer data) {
+                auto* command = static_cast<Command*>(data);
+                command->first->events_.OnContextMenuCommand(command->second);
+            }),
+            new Command(page, item.id),
+            [](gpointer data, GClosure*) { delete static_cast<Command*>(data); },
+            static_cast<GConnectFlags>(0));
+        const std::wstring text = item.text.substr(0, item.text.find(L'\t'));
+        webkit_context_menu_append(
+            menu, webkit_context_menu_item_new_from_gaction(G_ACTION(action),
+                                                            MnemonicLabel(text).c_str(), nullptr));
+        g_object_unref(action);
+    }
+    return FALSE;
 }
 
 GtkWidget* WebPageView::OnCreate(WebKitWebView*, WebKitNavigationAction*, gpointer) {

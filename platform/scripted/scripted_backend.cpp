@@ -14,6 +14,19 @@ void ScriptedWindow::PressKey(DialogKey key) {
     }
 }
 
+bool ScriptedWindow::ChooseFromPopup(UINT_PTR id) {
+    const bool offered = std::any_of(popup_items.begin(), popup_items.end(), [id](const MenuItem& item) {
+        return item.id == id && (item.flags & (MF_SEPARATOR | MF_GRAYED | MF_DISABLED)) == 0;
+    });
+    MenuChoice choice = std::move(popup_choice_);
+    popup_items.clear();
+    if (!offered || !choice) {
+        return false;
+    }
+    choice(id);
+    return true;
+}
+
 ScriptedPage::~ScriptedPage() { backend_.Forget(this); }
 
 void ScriptedPage::SetElementContent(const std::string& id, const std::string& html) {

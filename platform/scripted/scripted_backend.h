@@ -35,10 +35,19 @@ public:
     }
     void Hide() override { shown = false; }
     void Activate() override { ++times_activated; }
+    void PopupMenu(const std::vector<MenuItem>& items, MenuChoice chosen) override {
+        popup_items = items;
+        popup_choice_ = std::move(chosen);
+    }
+    void BeginMove() override { ++moves_begun; }
+    void Minimize() override { ++times_minimized; }
 
     // Input reaches a window only while it is enabled, as on a display.
     void PressKey(DialogKey key);
     void RequestClose() { events_.OnCloseRequested(); }
+    void PressSystemMenuKey() { events_.OnSystemMenuKey(); }
+    // Chooses an item of the popup menu on show, as the user would; false without one.
+    bool ChooseFromPopup(UINT_PTR id);
 
     NativeWindowSpec spec;
     std::string title;
@@ -49,8 +58,12 @@ public:
     NativeWindow* owner = nullptr;
     int times_shown = 0;
     int times_activated = 0;
+    int moves_begun = 0;
+    int times_minimized = 0;
+    std::vector<MenuItem> popup_items;  // the popup menu on show, empty when none
 
 private:
+    MenuChoice popup_choice_;
     ScriptedBackend& backend_;
     NativeWindowEvents& events_;
 };
@@ -70,6 +83,9 @@ public:
     HRESULT Click(const std::string& id);
     // The content of the one element with this id; nothing when missing or not unique.
     std::optional<std::string> Content(const std::string& id) const;
+    // The items the window adds to the page's context menu, and the choice of one.
+    std::vector<MenuItem> ContextMenuAdditions() { return events_.ContextMenuAdditions(); }
+    void ChooseFromContextMenu(UINT_PTR id) { events_.OnContextMenuCommand(id); }
 
     ScriptedWindow& host;
     std::vector<std::string> navigations;

@@ -1,0 +1,33 @@
+// Menus as data: the items a window's system menu holds, shown by the backend as a popup.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/wintypes.h"
+
+struct MenuItem {
+    UINT flags;  // MF_STRING, MF_SEPARATOR, MF_GRAYED
+    UINT_PTR id;
+    std::wstring text;  // "&" marks the access key; a tab separates the shortcut's label
+    bool operator==(const MenuItem&) const = default;
+};
+
+class CMenu {
+public:
+    BOOL AppendMenuW(UINT flags, UINT_PTR id = 0, LPCWSTR text = nullptr);
+    HMENU GetSafeHmenu() { return this; }
+    const std::vector<MenuItem>& items() const { return items_; }
+
+private:
+    std::vector<MenuItem> items_;
+};
+
+BOOL AppendMenuW(HMENU menu, UINT flags, UINT_PTR id, LPCWSTR text);
+
+namespace platform {
+
+// The system menu a fixed-size window without caption has from the start.
+std::vector<MenuItem> StandardSystemMenuItems();
+
+}  // namespace platform
