@@ -90,7 +90,7 @@ std::string InnerHtml(WebKitWebView* view, const std::string& id) {
     return Evaluate(view, "document.getElementById('" + id + "').innerHTML");
 }
 
-void TypeKey(GtkWindow* window, guint key) {
+void TypeKey(GtkWindow* window, guint key, bool with_alt) {
     // A keyboard of its own, on a connection of its own, as another program would type.
     Display* keyboard = XOpenDisplay(nullptr);
     ASSERT_NE(keyboard, nullptr);
@@ -100,8 +100,15 @@ void TypeKey(GtkWindow* window, guint key) {
     // Without a window manager the keyboard follows the pointer.
     XTestFakeMotionEvent(keyboard, -1, x + width / 2, y + height / 2, CurrentTime);
     const KeyCode code = XKeysymToKeycode(keyboard, key);
+    const KeyCode alt = XKeysymToKeycode(keyboard, GDK_KEY_Alt_L);
+    if (with_alt) {
+        XTestFakeKeyEvent(keyboard, alt, True, CurrentTime);
+    }
     XTestFakeKeyEvent(keyboard, code, True, CurrentTime);
     XTestFakeKeyEvent(keyboard, code, False, CurrentTime);
+    if (with_alt) {
+        XTestFakeKeyEvent(keyboard, alt, False, CurrentTime);
+    }
     XSync(keyboard, False);
     XCloseDisplay(keyboard);
 }

@@ -33,7 +33,7 @@ void Click(WebKitWebView* view, const std::string& id);
 std::string InnerHtml(WebKitWebView* view, const std::string& id);
 
 // Focuses the window and types the key on the server's test keyboard, as a user would.
-void TypeKey(GtkWindow* window, guint key);
+void TypeKey(GtkWindow* window, guint key, bool with_alt = false);
 
 // The colour of one screen pixel as "#rrggbb".
 std::string ScreenPixel(int x, int y);

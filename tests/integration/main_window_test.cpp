@@ -116,3 +116,54 @@ TEST(RealMainWindowKeys, AKeyThePageConsumesIsNoDialogKey) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace harness;
+
+// The menu the window popped up, with its items' labels.
+GtkMenu* PoppedUpMenu(GtkWindow* window) {
+    for (GList* menus = gtk_menu_get_for_attach_widget(GTK_WIDGET(window)); menus != nullptr;
+         menus = menus->next) {
+        if (gtk_widget_get_mapped(GTK_WIDGET(menus->data))) {
+            return GTK_MENU(menus->data);
+        }
+    }
+    return nullptr;
+}
+
+TEST(RealSystemMenu, AltSpaceOpensItAndCloseEndsTheWindow) {
+    CHarborlightDlg window;
+    AfxGetApp()->m_pMainWnd = &window;
+    WhileRunning(window, [&] {
+        ASSERT_TRUE(WaitForPage(window));
+        GtkWindow* native = NativeOf(window)->window();
+        TypeKey(native, GDK_KEY_space, true);
+        GtkMenu* menu = nullptr;
+        ASSERT_TRUE(WaitUntil([&] { return (menu = PoppedUpMenu(native)) != nullptr; }));
+        std::vector<std::string> labels;
+        GtkWidget* close_item = nullptr;
+        GList* children = gtk_container_get_children(GTK_CONTAINER(menu));
+        for (GList* child = children; child != nullptr; child = child->next) {
+            GtkWidget* item = GTK_WIDGET(child->data);
+            if (GTK_IS_SEPARATOR_MENU_ITEM(item)) {
+                labels.push_back("-");
+                continue;
+            }
+            labels.push_back(std::string(gtk_menu_item_get_label(GTK_MENU_ITEM(item))) +
+                             (gtk_widget_get_sensitive(item) ? "" : " (grayed)"));
+            if (labels.back() == "_Close") {
+                close_item = item;
+            }
+        }
+        g_list_free(children);
+        EXPECT_EQ(labels, (std::vector<std::string>{"_Restore (grayed)", "_Move", "_Size (grayed)",
+                                                    "Mi_nimize", "Ma_ximize (grayed)", "-",
+                                                    "_Close"}));
+        ASSERT_NE(close_item, nullptr);
+        gtk_menu_item_activate(GTK_MENU_ITEM(close_item));
+    });
+    EXPECT_EQ(window.DoModal(), IDCANCEL);
+}
+
+}  // namespace
