@@ -25,6 +25,8 @@ public:
     virtual void OnCloseRequested() = 0;
     // Alt+Space was pressed in the window.
     virtual void OnSystemMenuKey() = 0;
+    // A push button of the window was pressed.
+    virtual void OnControlCommand(UINT id) = 0;
 
 protected:
     ~NativeWindowEvents() = default;
@@ -39,6 +41,20 @@ struct NativeWindowSpec {
 
 using MenuChoice = std::function<void(UINT_PTR id)>;
 
+enum class ControlKind { Text, Icon, PushButton };
+
+// A control of a dialog template, placed in pixels at scale 1.
+struct ControlSpec {
+    ControlKind kind = ControlKind::Text;
+    UINT id = 0;
+    int x = 0, y = 0, width = 0, height = 0;
+    std::string text;
+    bool access_keys = true;  // "&" marks an access key
+    bool is_default = false;  // the default push button, focused first
+    HICON icon = nullptr;
+    bool operator==(const ControlSpec&) const = default;
+};
+
 class NativeWindow {
 public:
     virtual ~NativeWindow() = default;
@@ -52,6 +68,7 @@ public:
     virtual void Activate() = 0;
     // Shows the items as a popup menu at the window's top left; `chosen` gets the chosen id.
     virtual void PopupMenu(const std::vector<MenuItem>& items, MenuChoice chosen) = 0;
+    virtual void AddControl(const ControlSpec& control) = 0;
     // Lets the user move the window with the keyboard or the pointer.
     virtual void BeginMove() = 0;
     virtual void Minimize() = 0;

@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "platform/icon_group.h"
 #include "platform/resource_bundle.h"
 #include "platform/text.h"
 #include "platform/winapp.h"
@@ -18,6 +19,46 @@ std::vector<CWnd*>& RunningModals() {
 
 std::string ToUtf8(const std::u16string& text) {
     return platform::ToUtf8(std::wstring(text.begin(), text.end()));
+}
+
+constexpr WORD kButtonClass = 0x0080;
+constexpr WORD kStaticClass = 0x0082;
+constexpr DWORD kStyleKindMask = 0x0F;
+constexpr DWORD kDefaultPushButton = 0x01;
+constexpr DWORD kStaticIcon = 0x03;
+constexpr DWORD kStaticNoPrefix = 0x80;
+
+// The control a template item describes; nothing for a kind this platform does not draw.
+std::optional<platform::ControlSpec> ControlFor(const platform::DialogControl& item) {
+    if (!item.window_class.number) {
+        return std::nullopt;
+    }
+    platform::ControlSpec control;
+    control.id = static_cast<UINT>(item.id & 0xFFFF);
+    control.x = platform::HorizontalDialogUnitsToPixels(item.x);
+    control.y = platform::VerticalDialogUnitsToPixels(item.y);
+    control.width = platform::HorizontalDialogUnitsToPixels(item.cx);
+    control.height = platform::VerticalDialogUnitsToPixels(item.cy);
+    control.text = ToUtf8(item.title.text);
+    const DWORD kind = item.style & kStyleKindMask;
+    if (*item.window_class.number == kButtonClass && kind <= kDefaultPushButton) {
+        control.kind = platform::ControlKind::PushButton;
+        control.is_default = kind == kDefaultPushButton;
+        return control;
+    }
+    if (*item.window_class.number != kStaticClass) {
+        return std::nullopt;
+    }
+    if (kind == kStaticIcon) {
+        control.kind = platform::ControlKind::Icon;
+        control.icon = item.title.number
+                           ? LoadIconW(AfxGetInstanceHandle(), MAKEINTRESOURCEW(*item.title.number))
+                           : nullptr;
+        return control;
+    }
+    control.kind = platform::ControlKind::Text;
+    control.access_keys = (item.style & kStaticNoPrefix) == 0;
+    return control;
 }
 
 }  // namespace
@@ -65,6 +106,7 @@ INT_PTR CDialog::DoModal() {
         return -1;
     }
     SetWindowTextW(platform::ToWide(spec.caption).c_str());
+    CreateControls();
     ended_ = false;
     result_ = -1;
     if (owner != nullptr) {
@@ -89,6 +131,26 @@ INT_PTR CDialog::DoModal() {
         }
     }
     return result_;
+}
+
+namespace platform {
+
+std::vector<ControlSpec> ControlsFor(const DialogTemplate& dialog) {
+    std::vector<ControlSpec> controls;
+    for (const DialogControl& item : dialog.controls) {
+        if (const auto control = ControlFor(item)) {
+            controls.push_back(*control);
+        }
+    }
+    return controls;
+}
+
+}  // namespace platform
+
+void CDialog::CreateControls() {
+    for (const platform::ControlSpec& control : platform::ControlsFor(*template_)) {
+        native_window()->AddControl(control);
+    }
 }
 
 BOOL CDialog::OnInitDialog() {

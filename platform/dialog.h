@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "platform/dialog_template.h"
 #include "platform/wnd.h"
@@ -42,6 +43,7 @@ private:
 
     void OnClose();
     CWnd* ModalOwner() const;
+    void CreateControls();
 
     UINT template_id_;
     CWnd* parent_;
@@ -50,6 +52,13 @@ private:
     bool ended_ = false;
     int result_ = -1;
 };
+
+namespace platform {
+
+// The controls of a template this platform draws, placed in pixels; others are left out.
+std::vector<ControlSpec> ControlsFor(const DialogTemplate& dialog);
+
+}  // namespace platform
 
 class CDialogEx : public CDialog {
 public:

@@ -226,6 +226,12 @@ void CWnd::OnCloseRequested() {
     }
 }
 
+void CWnd::OnControlCommand(UINT id) {
+    if (IsWindowEnabled()) {
+        SendMessage(WM_COMMAND, id, 0);
+    }
+}
+
 void CWnd::OnSystemMenuKey() {
     CMenu* menu = IsWindowEnabled() ? GetSystemMenu(FALSE) : nullptr;
     if (menu == nullptr) {

@@ -65,6 +65,7 @@ protected:
     void OnDialogKey(platform::DialogKey key) override;
     void OnCloseRequested() override;
     void OnSystemMenuKey() override;
+    void OnControlCommand(UINT id) override;
 
 private:
     static const MessageEntry kMessages[];

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/gtk/mnemonic_label.h"
 #include "platform/text.h"
 
 namespace platform::gtk {
@@ -35,23 +36,6 @@ void SetShortcutLabel(GtkWidget* item, const std::wstring& shortcut) {
 }
 
 }  // namespace
-
-std::string MnemonicLabel(const std::wstring& text) {
-    std::wstring label;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == L'_') {
-            label += L"__";
-        } else if (text[i] == L'&' && i + 1 < text.size()) {
-            label += text[i + 1] == L'&' ? L'&' : L'_';
-            if (text[i + 1] == L'&') {
-                ++i;
-            }
-        } else {
-            label += text[i];
-        }
-    }
-    return ToUtf8(label);
-}
 
 void AppendMenuItems(GtkMenuShell* shell, const std::vector<MenuItem>& items, MenuChoice chosen) {
     auto shared_choice = std::make_shared<MenuChoice>(std::move(chosen));

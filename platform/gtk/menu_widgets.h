@@ -11,7 +11,4 @@ namespace platform::gtk {
 
 void AppendMenuItems(GtkMenuShell* shell, const std::vector<MenuItem>& items, MenuChoice chosen);
 
-// "&Close" as GTK spells a mnemonic: "_Close"; "&&" is a literal ampersand.
-std::string MnemonicLabel(const std::wstring& text);
-
 }  // namespace platform::gtk

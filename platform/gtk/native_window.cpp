@@ -4,6 +4,8 @@
 
 #include "platform/gtk/icon_pixbufs.h"
 #include "platform/gtk/menu_widgets.h"
+#include "platform/gtk/mnemonic_label.h"
+#include "platform/text.h"
 
 namespace platform::gtk {
 
@@ -142,6 +144,10 @@ void GtkNativeWindow::Reveal() {
         reveal_fallback_ = 0;
     }
     revealed_ = true;
+    if (default_button_ != nullptr) {
+        gtk_widget_grab_default(default_button_);
+        gtk_widget_grab_focus(default_button_);
+    }
     const GdkRectangle place = Placement();
     gtk_window_move(window(), place.x, place.y);
     gtk_widget_set_opacity(window_, 1.0);
@@ -172,6 +178,75 @@ void GtkNativeWindow::PopupMenu(const std::vector<MenuItem>& items, MenuChoice c
     gtk_menu_popup_at_widget(GTK_MENU(menu), window_, GDK_GRAVITY_NORTH_WEST,
                              GDK_GRAVITY_NORTH_WEST, nullptr);
     gtk_menu_shell_select_first(GTK_MENU_SHELL(menu), TRUE);
+}
+
+namespace {
+
+// The image of the group nearest the standard icon size.
+GdkPixbuf* StandardSizeImage(HICON icon) {
+    constexpr int kStandardIconSize = 32;
+    GList* images = PixbufsOf(*icon);
+    GdkPixbuf* best = nullptr;
+    for (GList* image = images; image != nullptr; image = image->next) {
+        auto* pixbuf = GDK_PIXBUF(image->data);
+        const int distance = std::abs(gdk_pixbuf_get_width(pixbuf) - kStandardIconSize);
+        if (best == nullptr || distance < std::abs(gdk_pixbuf_get_width(best) - kStandardIconSize)) {
+            best = pixbuf;
+        }
+    }
+    if (best != nullptr) {
+        g_object_ref(best);
+    }
+    g_list_free_full(images, g_object_unref);
+    return best;
+}
+
+}  // namespace
+
+void GtkNativeWindow::AddControl(const ControlSpec& control) {
+    if (controls_ == nullptr) {
+        controls_ = gtk_fixed_new();
+        gtk_container_add(GTK_CONTAINER(window_), controls_);
+        gtk_widget_show(controls_);
+    }
+    GtkWidget* widget = nullptr;
+    switch (control.kind) {
+        case ControlKind::Text: {
+            const std::wstring text = ToWide(control.text);
+            widget = control.access_keys ? gtk_label_new_with_mnemonic(MnemonicLabel(text).c_str())
+                                         : gtk_label_new(control.text.c_str());
+            gtk_label_set_xalign(GTK_LABEL(widget), 0.0f);
+            gtk_label_set_yalign(GTK_LABEL(widget), 0.0f);
+            break;
+        }
+        case ControlKind::Icon: {
+            GdkPixbuf* image = control.icon != nullptr ? StandardSizeImage(control.icon) : nullptr;
+            widget = image != nullptr ? gtk_image_new_from_pixbuf(image) : gtk_image_new();
+            gtk_widget_set_halign(widget, GTK_ALIGN_START);
+            gtk_widget_set_valign(widget, GTK_ALIGN_START);
+            if (image != nullptr) {
+                g_object_unref(image);
+            }
+            break;
+        }
+        case ControlKind::PushButton: {
+            widget = gtk_button_new_with_mnemonic(MnemonicLabel(ToWide(control.text)).c_str());
+            g_object_set_data(G_OBJECT(widget), "control-id", GUINT_TO_POINTER(control.id));
+            g_signal_connect(widget, "clicked", G_CALLBACK(+[](GtkButton* button, gpointer self) {
+                                 static_cast<GtkNativeWindow*>(self)->events_.OnControlCommand(
+                                     GPOINTER_TO_UINT(g_object_get_data(G_OBJECT(button), "control-id")));
+                             }),
+                             this);
+            if (control.is_default) {
+                gtk_widget_set_can_default(widget, TRUE);
+                default_button_ = widget;
+            }
+            break;
+        }
+    }
+    gtk_widget_set_size_request(widget, control.width, control.height);
+    gtk_fixed_put(GTK_FIXED(controls_), widget, control.x, control.y);
+    gtk_widget_show(widget);
 }
 
 // Button 0 asks the window manager for a keyboard move, which the pointer may take over.

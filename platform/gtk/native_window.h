@@ -21,6 +21,7 @@ public:
     void Hide() override;
     void Activate() override;
     void PopupMenu(const std::vector<MenuItem>& items, MenuChoice chosen) override;
+    void AddControl(const ControlSpec& control) override;
     void BeginMove() override;
     void Minimize() override;
 
@@ -46,6 +47,8 @@ private:
     bool shown_ = false;
     bool revealed_ = false;
     guint reveal_fallback_ = 0;
+    GtkWidget* controls_ = nullptr;  // holds the template's controls at their positions
+    GtkWidget* default_button_ = nullptr;
 };
 
 }  // namespace platform::gtk

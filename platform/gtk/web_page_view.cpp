@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/gtk/menu_widgets.h"
+#include "platform/gtk/mnemonic_label.h"
 #include "platform/gtk/page_bridge_script.h"
 #include "platform/gtk/web_engine.h"
 #include "platform/module_path.h"

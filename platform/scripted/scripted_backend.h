@@ -39,6 +39,7 @@ public:
         popup_items = items;
         popup_choice_ = std::move(chosen);
     }
+    void AddControl(const ControlSpec& control) override { controls.push_back(control); }
     void BeginMove() override { ++moves_begun; }
     void Minimize() override { ++times_minimized; }
 
@@ -46,6 +47,7 @@ public:
     void PressKey(DialogKey key);
     void RequestClose() { events_.OnCloseRequested(); }
     void PressSystemMenuKey() { events_.OnSystemMenuKey(); }
+    void PressButton(UINT id) { events_.OnControlCommand(id); }
     // Chooses an item of the popup menu on show, as the user would; false without one.
     bool ChooseFromPopup(UINT_PTR id);
 
@@ -61,6 +63,7 @@ public:
     int moves_begun = 0;
     int times_minimized = 0;
     std::vector<MenuItem> popup_items;  // the popup menu on show, empty when none
+    std::vector<ControlSpec> controls;
 
 private:
     MenuChoice popup_choice_;

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 #include <span>
 
+#include "platform/dialog.h"
 #include "platform/dialog_template.h"
 #include "platform/resource_bundle.h"
 
@@ -112,6 +114,23 @@ TEST(DialogTemplate, ControlsWithNumbersAndTexts) {
     EXPECT_EQ(button.title.text, u"ОК");
     EXPECT_EQ(button.x, 113);
     EXPECT_EQ(button.cy, 14);
+}
+
+TEST(DialogTemplate, ControlsArePlacedInPixels) {
+    const auto dialog = ParseDialogTemplate(Bytes(BoxWithTwoControls()));
+    ASSERT_TRUE(dialog.has_value());
+    const auto controls = platform::ControlsFor(*dialog);
+    ASSERT_EQ(controls.size(), 2u);
+    EXPECT_EQ(controls[0].kind, platform::ControlKind::Icon);
+    EXPECT_EQ((std::array{controls[0].x, controls[0].y, controls[0].width, controls[0].height}),
+              (std::array{21, 22, 31, 32}));
+    EXPECT_EQ(controls[0].icon, nullptr) << "icon group 129 is not in the bundle";
+    EXPECT_EQ(controls[1].kind, platform::ControlKind::PushButton);
+    EXPECT_TRUE(controls[1].is_default);
+    EXPECT_EQ(controls[1].id, static_cast<UINT>(IDOK));
+    EXPECT_EQ(controls[1].text, "\xD0\x9E\xD0\x9A");
+    EXPECT_EQ((std::array{controls[1].x, controls[1].y, controls[1].width, controls[1].height}),
+              (std::array{169, 66, 75, 22}));
 }
 
 TEST(DialogTemplate, RefusesTruncatedOrForeignData) {
