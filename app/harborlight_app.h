@@ -4,7 +4,7 @@
 #include "platform/afx.h"
 
 class CHarborlightApp : public CWinApp {
-public:
+  public:
     CHarborlightApp();
 
     BOOL InitInstance() override;

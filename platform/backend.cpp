@@ -18,6 +18,8 @@ Backend& ActiveBackend() {
     return *installed_backend;
 }
 
-void InstallBackend(Backend* backend) { installed_backend = backend; }
+void InstallBackend(Backend* backend) {
+    installed_backend = backend;
+}
 
 }  // namespace platform

@@ -18,7 +18,7 @@ enum class DialogKey { Escape, Enter };
 
 // What a native window reports to the window object that owns it.
 class NativeWindowEvents {
-public:
+  public:
     // A key that nothing inside the window consumed.
     virtual void OnDialogKey(DialogKey key) = 0;
     // The window manager asks the window to close, or Alt+F4 was pressed in it.
@@ -28,7 +28,7 @@ public:
     // A push button of the window was pressed.
     virtual void OnControlCommand(UINT id) = 0;
 
-protected:
+  protected:
     ~NativeWindowEvents() = default;
 };
 
@@ -56,7 +56,7 @@ struct ControlSpec {
 };
 
 class NativeWindow {
-public:
+  public:
     virtual ~NativeWindow() = default;
     virtual void SetTitle(const std::string& title) = 0;
     virtual void SetIcons(HICON small_icon, HICON big_icon) = 0;
@@ -76,7 +76,7 @@ public:
 
 // What a page reports to the window that shows it.
 class PageEvents {
-public:
+  public:
     // A top-level navigation begins: the document in hand is no longer the window's.
     virtual void OnNavigationStarting() = 0;
     // The window's own page has a document whose elements can be reached.
@@ -87,12 +87,12 @@ public:
     virtual std::vector<MenuItem> ContextMenuAdditions() = 0;
     virtual void OnContextMenuCommand(UINT_PTR id) = 0;
 
-protected:
+  protected:
     ~PageEvents() = default;
 };
 
 class PageView {
-public:
+  public:
     virtual ~PageView() = default;
     virtual void Navigate(const std::string& address) = 0;
     // Replaces the inner HTML of the one element with this id; nothing when it is missing or
@@ -103,7 +103,7 @@ public:
 using TimerToken = std::uint64_t;
 
 class Backend {
-public:
+  public:
     virtual ~Backend() = default;
     virtual std::unique_ptr<NativeWindow> CreateNativeWindow(const NativeWindowSpec& spec,
                                                              NativeWindowEvents& events) = 0;

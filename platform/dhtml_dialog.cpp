@@ -6,17 +6,15 @@
 #include "platform/res_address.h"
 #include "platform/text.h"
 
-const CDHtmlEventSink::ElementEventEntry CDHtmlEventSink::kElementEvents[] = {
-    EndOfElementEvents()};
+const CDHtmlEventSink::ElementEventEntry CDHtmlEventSink::kElementEvents[] = {EndOfElementEvents()};
 
 const CDHtmlEventSink::ElementEventMap CDHtmlEventSink::kElementEventMap = {nullptr,
-                                                                           kElementEvents};
+                                                                            kElementEvents};
 
 const CDHtmlEventSink::ElementEventEntry* CDHtmlEventSink::FindElementEvent(
     DISPID event, const std::wstring& source_id) const {
     for (const ElementEventMap* map = GetElementEventMap(); map != nullptr; map = map->base) {
-        for (const ElementEventEntry* entry = map->entries; entry->element_id != nullptr;
-             ++entry) {
+        for (const ElementEventEntry* entry = map->entries; entry->element_id != nullptr; ++entry) {
             if (entry->event == event && source_id == entry->element_id) {
                 return entry;
             }
@@ -35,7 +33,9 @@ const MessageMap CDHtmlDialog::kMessageMap = {&CDialog::kMessageMap, kMessages};
 CDHtmlDialog::CDHtmlDialog(UINT template_id, UINT html_resource_id, CWnd* parent)
     : CDialog(template_id, parent), html_resource_id_(html_resource_id) {}
 
-CDHtmlDialog::~CDHtmlDialog() { DestroyWindow(); }
+CDHtmlDialog::~CDHtmlDialog() {
+    DestroyWindow();
+}
 
 BOOL CDHtmlDialog::OnInitDialog() {
     CDialog::OnInitDialog();
@@ -81,7 +81,9 @@ void CDHtmlDialog::OnDestroy() {
     page_.reset();
 }
 
-void CDHtmlDialog::OnNavigationStarting() { document_bound_ = false; }
+void CDHtmlDialog::OnNavigationStarting() {
+    document_bound_ = false;
+}
 
 void CDHtmlDialog::OnDocumentReady() {
     document_bound_ = true;
@@ -99,7 +101,9 @@ HRESULT CDHtmlDialog::OnElementEvent(DISPID event, const std::wstring& source_id
 
 // What the program appended to the system menu also ends the page's context menu, so it stays
 // reachable where the desktop keeps Alt+Space for itself.
-std::vector<MenuItem> CDHtmlDialog::ContextMenuAdditions() { return AppendedSystemMenuItems(); }
+std::vector<MenuItem> CDHtmlDialog::ContextMenuAdditions() {
+    return AppendedSystemMenuItems();
+}
 
 void CDHtmlDialog::OnContextMenuCommand(UINT_PTR id) {
     if (IsWindowEnabled()) {

@@ -20,7 +20,7 @@ class CDHtmlDialog;
 // The receiver of a page's events: its element-event table names the element id, the event
 // and the handler, a member of the HTML dialog class that shows the page.
 class CDHtmlEventSink {
-public:
+  public:
     using ElementEventHandler = HRESULT (CDHtmlDialog::*)(IHTMLElement*);
 
     struct ElementEventEntry {
@@ -38,13 +38,13 @@ public:
 
     static const ElementEventMap kElementEventMap;
 
-protected:
+  protected:
     virtual const ElementEventMap* GetElementEventMap() const { return &kElementEventMap; }
     // The table entry for an event at the element with this id: the first whose event and
     // element id match exactly; null without one.
     const ElementEventEntry* FindElementEvent(DISPID event, const std::wstring& source_id) const;
 
-private:
+  private:
     static const ElementEventEntry kElementEvents[];
 };
 
@@ -55,10 +55,12 @@ CDHtmlEventSink::ElementEventEntry OnElementClick(LPCWSTR element_id,
             static_cast<CDHtmlEventSink::ElementEventHandler>(handler)};
 }
 
-inline CDHtmlEventSink::ElementEventEntry EndOfElementEvents() { return {0, nullptr, nullptr}; }
+inline CDHtmlEventSink::ElementEventEntry EndOfElementEvents() {
+    return {0, nullptr, nullptr};
+}
 
 class CDHtmlDialog : public CDialog, public CDHtmlEventSink, private platform::PageEvents {
-public:
+  public:
     CDHtmlDialog(UINT template_id, UINT html_resource_id, CWnd* parent = nullptr);
     ~CDHtmlDialog() override;
 
@@ -83,10 +85,10 @@ public:
 
     static const MessageMap kMessageMap;
 
-protected:
+  protected:
     const MessageMap* GetMessageMap() const override { return &kMessageMap; }
 
-private:
+  private:
     static const MessageEntry kMessages[];
 
     void OnDestroy();

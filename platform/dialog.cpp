@@ -74,7 +74,9 @@ const MessageMap CDialog::kMessageMap = {&CWnd::kMessageMap, kMessages};
 
 CDialog::CDialog(UINT template_id, CWnd* parent) : template_id_(template_id), parent_(parent) {}
 
-CDialog::~CDialog() { DestroyWindow(); }
+CDialog::~CDialog() {
+    DestroyWindow();
+}
 
 // The owner is the last active pop-up of the window the dialog belongs to: the innermost
 // dialog still running modally over it, or that window itself.
@@ -164,7 +166,9 @@ void CDialog::OnOK() {
     }
 }
 
-void CDialog::OnCancel() { EndDialog(IDCANCEL); }
+void CDialog::OnCancel() {
+    EndDialog(IDCANCEL);
+}
 
 void CDialog::EndDialog(int result) {
     result_ = result;
@@ -179,7 +183,9 @@ BOOL CDialog::UpdateData(BOOL save_and_validate) {
 
 void CDialog::DoDataExchange(CDataExchange* /*exchange*/) {}
 
-void CDialog::OnClose() { SendMessage(WM_COMMAND, IDCANCEL, 0); }
+void CDialog::OnClose() {
+    SendMessage(WM_COMMAND, IDCANCEL, 0);
+}
 
 void CDialog::OnDialogKey(platform::DialogKey key) {
     if (!IsWindowEnabled()) {

@@ -8,13 +8,13 @@
 #include "platform/wnd.h"
 
 class CDataExchange {
-public:
+  public:
     explicit CDataExchange(BOOL save) : m_bSaveAndValidate(save) {}
     BOOL m_bSaveAndValidate;
 };
 
 class CDialog : public CWnd {
-public:
+  public:
     explicit CDialog(UINT template_id, CWnd* parent = nullptr);
     ~CDialog() override;
 
@@ -28,7 +28,7 @@ public:
 
     static const MessageMap kMessageMap;
 
-protected:
+  protected:
     const MessageMap* GetMessageMap() const override { return &kMessageMap; }
     virtual void DoDataExchange(CDataExchange* exchange);
     const platform::DialogTemplate* dialog_template() const {
@@ -38,7 +38,7 @@ protected:
     void OnDialogKey(platform::DialogKey key) override;
     void OnNativeDestroying() override;
 
-private:
+  private:
     static const MessageEntry kMessages[];
 
     void OnClose();
@@ -61,6 +61,6 @@ std::vector<ControlSpec> ControlsFor(const DialogTemplate& dialog);
 }  // namespace platform
 
 class CDialogEx : public CDialog {
-public:
+  public:
     using CDialog::CDialog;
 };

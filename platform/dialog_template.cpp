@@ -10,7 +10,7 @@ constexpr WORD kExtendedVersion = 1;
 constexpr WORD kExtendedSignature = 0xFFFF;
 
 class TemplateReader {
-public:
+  public:
     explicit TemplateReader(std::span<const std::byte> bytes) : bytes_(bytes) {}
 
     bool ok() const { return ok_; }
@@ -56,7 +56,7 @@ public:
         offset_ += count;
     }
 
-private:
+  private:
     std::span<const std::byte> bytes_;
     std::size_t offset_ = 0;
     bool ok_ = true;

@@ -43,10 +43,9 @@ std::optional<IconGroup> ParseIconFile(std::string_view bytes) {
             return std::nullopt;
         }
         const std::string_view data = bytes.substr(offset, size);
-        group.images.push_back(IconGroup::Image{width == 0 ? 256 : width,
-                                                height == 0 ? 256 : height, bit_count,
-                                                data.starts_with(kPngSignature),
-                                                std::string(data)});
+        group.images.push_back(
+            IconGroup::Image{width == 0 ? 256 : width, height == 0 ? 256 : height, bit_count,
+                             data.starts_with(kPngSignature), std::string(data)});
     }
     return group;
 }

@@ -11,7 +11,7 @@ void AfxEnableControlContainer();
 class CShellManager {};
 
 class CMFCVisualManager {
-public:
+  public:
     virtual ~CMFCVisualManager() = default;
     template <class Manager>
     static void SetDefaultManager() {
@@ -20,7 +20,7 @@ public:
     }
     static const CMFCVisualManager* GetInstance() { return default_manager_; }
 
-private:
+  private:
     static inline const CMFCVisualManager* default_manager_ = nullptr;
 };
 

@@ -52,9 +52,9 @@ Outcome TakeBusName(KernelObject& mutex) {
         return Outcome::Unavailable;
     }
     GVariant* reply = g_dbus_connection_call_sync(
-        bus, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
-        "RequestName", g_variant_new("(su)", BusNameFor(mutex.name).c_str(), kDoNotQueue),
-        G_VARIANT_TYPE("(u)"), G_DBUS_CALL_FLAGS_NONE, -1, nullptr, nullptr);
+        bus, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "RequestName",
+        g_variant_new("(su)", BusNameFor(mutex.name).c_str(), kDoNotQueue), G_VARIANT_TYPE("(u)"),
+        G_DBUS_CALL_FLAGS_NONE, -1, nullptr, nullptr);
     if (reply == nullptr) {
         g_object_unref(bus);
         return Outcome::Unavailable;
@@ -168,10 +168,9 @@ BOOL ReleaseMutex(HANDLE handle) {
     }
     if (handle->bus != nullptr) {
         GVariant* reply = g_dbus_connection_call_sync(
-            handle->bus, "org.freedesktop.DBus", "/org/freedesktop/DBus",
-            "org.freedesktop.DBus", "ReleaseName",
-            g_variant_new("(s)", BusNameFor(handle->name).c_str()), G_VARIANT_TYPE("(u)"),
-            G_DBUS_CALL_FLAGS_NONE, -1, nullptr, nullptr);
+            handle->bus, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+            "ReleaseName", g_variant_new("(s)", BusNameFor(handle->name).c_str()),
+            G_VARIANT_TYPE("(u)"), G_DBUS_CALL_FLAGS_NONE, -1, nullptr, nullptr);
         if (reply != nullptr) {
             g_variant_unref(reply);
         }

@@ -28,7 +28,8 @@ std::optional<DWORDLONG> FieldInBytes(std::string_view text, std::string_view na
             line.remove_prefix(1);
         }
         DWORDLONG kibibytes = 0;
-        const auto [rest, error] = std::from_chars(line.data(), line.data() + line.size(), kibibytes);
+        const auto [rest, error] =
+            std::from_chars(line.data(), line.data() + line.size(), kibibytes);
         if (error != std::errc{} || std::string_view(rest, line.data() + line.size()) != " kB" ||
             kibibytes > ~DWORDLONG{0} / 1024) {
             return std::nullopt;

@@ -20,12 +20,9 @@ namespace platform {
 
 std::vector<MenuItem> StandardSystemMenuItems() {
     return {
-        {MF_STRING | MF_GRAYED, SC_RESTORE, L"&Restore"},
-        {MF_STRING, SC_MOVE, L"&Move"},
-        {MF_STRING | MF_GRAYED, SC_SIZE, L"&Size"},
-        {MF_STRING, SC_MINIMIZE, L"Mi&nimize"},
-        {MF_STRING | MF_GRAYED, SC_MAXIMIZE, L"Ma&ximize"},
-        {MF_SEPARATOR, 0, L""},
+        {MF_STRING | MF_GRAYED, SC_RESTORE, L"&Restore"},   {MF_STRING, SC_MOVE, L"&Move"},
+        {MF_STRING | MF_GRAYED, SC_SIZE, L"&Size"},         {MF_STRING, SC_MINIMIZE, L"Mi&nimize"},
+        {MF_STRING | MF_GRAYED, SC_MAXIMIZE, L"Ma&ximize"}, {MF_SEPARATOR, 0, L""},
         {MF_STRING, SC_CLOSE, L"&Close\tAlt+F4"},
     };
 }

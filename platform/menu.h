@@ -14,12 +14,12 @@ struct MenuItem {
 };
 
 class CMenu {
-public:
+  public:
     BOOL AppendMenuW(UINT flags, UINT_PTR id = 0, LPCWSTR text = nullptr);
     HMENU GetSafeHmenu() { return this; }
     const std::vector<MenuItem>& items() const { return items_; }
 
-private:
+  private:
     std::vector<MenuItem> items_;
 };
 

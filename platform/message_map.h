@@ -60,4 +60,6 @@ MessageEntry OnSizeMessage(void (Window::*handler)(UINT, int, int)) {
     return entry;
 }
 
-inline MessageEntry EndOfMessages() { return MessageEntry{0, 0, HandlerShape::End, {}}; }
+inline MessageEntry EndOfMessages() {
+    return MessageEntry{0, 0, HandlerShape::End, {}};
+}

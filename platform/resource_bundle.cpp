@@ -7,7 +7,8 @@
 namespace platform {
 
 const CatalogueEntry* FindCatalogueEntry(std::string_view type, unsigned number) {
-    for (const CatalogueEntry& entry : std::span(kResourceCatalogueEntries, kResourceCatalogueSize)) {
+    for (const CatalogueEntry& entry :
+         std::span(kResourceCatalogueEntries, kResourceCatalogueSize)) {
         if (entry.type == type && entry.number == number) {
             return &entry;
         }

@@ -37,8 +37,7 @@ void Fire(const TimerKey& key) {
 }
 
 void Arm(const TimerKey& key, UINT interval_ms) {
-    const TimerToken token =
-        ActiveBackend().ScheduleOnce(interval_ms, [key] { Fire(key); });
+    const TimerToken token = ActiveBackend().ScheduleOnce(interval_ms, [key] { Fire(key); });
     RunningTimers()[key] = RunningTimer{interval_ms, token};
 }
 

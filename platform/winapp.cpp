@@ -28,19 +28,33 @@ CWinApp::~CWinApp() {
 }
 
 // Registering for a restart after a crash has no counterpart on this platform.
-BOOL CWinApp::InitInstance() { return TRUE; }
+BOOL CWinApp::InitInstance() {
+    return TRUE;
+}
 
-int CWinApp::Run() { return ExitInstance(); }
+int CWinApp::Run() {
+    return ExitInstance();
+}
 
-int CWinApp::ExitInstance() { return 0; }
+int CWinApp::ExitInstance() {
+    return 0;
+}
 
-void CWinApp::SetRegistryKey(LPCWSTR key) { m_pszRegistryKey = key != nullptr ? key : L""; }
+void CWinApp::SetRegistryKey(LPCWSTR key) {
+    m_pszRegistryKey = key != nullptr ? key : L"";
+}
 
-CWinApp* AfxGetApp() { return the_application; }
+CWinApp* AfxGetApp() {
+    return the_application;
+}
 
-CWnd* AfxGetMainWnd() { return the_application != nullptr ? the_application->m_pMainWnd : nullptr; }
+CWnd* AfxGetMainWnd() {
+    return the_application != nullptr ? the_application->m_pMainWnd : nullptr;
+}
 
-HINSTANCE AfxGetInstanceHandle() { return &the_module; }
+HINSTANCE AfxGetInstanceHandle() {
+    return &the_module;
+}
 
 namespace platform {
 

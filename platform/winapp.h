@@ -7,7 +7,7 @@
 #include "platform/wnd.h"
 
 class CWinApp {
-public:
+  public:
     // Without a name the application takes the executable's file name.
     explicit CWinApp(LPCWSTR app_name = nullptr);
     CWinApp(const CWinApp&) = delete;

@@ -19,9 +19,13 @@ const MessageEntry CWnd::kMessages[] = {EndOfMessages()};
 
 const MessageMap CWnd::kMessageMap = {nullptr, kMessages};
 
-BOOL IsWindow(HWND window) { return LiveWindows().count(window) != 0 ? TRUE : FALSE; }
+BOOL IsWindow(HWND window) {
+    return LiveWindows().count(window) != 0 ? TRUE : FALSE;
+}
 
-CWnd::~CWnd() { DestroyWindow(); }
+CWnd::~CWnd() {
+    DestroyWindow();
+}
 
 bool CWnd::CreateNative(const platform::NativeWindowSpec& spec, DWORD style) {
     native_ = platform::ActiveBackend().CreateNativeWindow(spec, *this);
@@ -91,7 +95,8 @@ std::vector<MenuItem> CWnd::AppendedSystemMenuItems() const {
     }
     const auto& items = system_menu_->items();
     const std::size_t standard = platform::StandardSystemMenuItems().size();
-    return std::vector<MenuItem>(items.begin() + static_cast<std::ptrdiff_t>(standard), items.end());
+    return std::vector<MenuItem>(items.begin() + static_cast<std::ptrdiff_t>(standard),
+                                 items.end());
 }
 
 LRESULT CWnd::SendMessage(UINT message, WPARAM wparam, LPARAM lparam) {
@@ -154,8 +159,7 @@ BOOL CWnd::EnableWindow(BOOL enable) {
 
 LRESULT CWnd::WindowProc(UINT message, WPARAM wparam, LPARAM lparam) {
     for (const MessageMap* map = GetMessageMap(); map != nullptr; map = map->base) {
-        for (const MessageEntry* entry = map->entries; entry->shape != HandlerShape::End;
-             ++entry) {
+        for (const MessageEntry* entry = map->entries; entry->shape != HandlerShape::End; ++entry) {
             if (entry->message != message) {
                 continue;
             }

@@ -11,7 +11,7 @@
 #include "platform/wintypes.h"
 
 class CWnd : protected platform::NativeWindowEvents {
-public:
+  public:
     CWnd() = default;
     CWnd(const CWnd&) = delete;
     CWnd& operator=(const CWnd&) = delete;
@@ -51,7 +51,7 @@ public:
 
     platform::NativeWindow* native_window() const { return native_.get(); }
 
-protected:
+  protected:
     virtual const MessageMap* GetMessageMap() const { return &kMessageMap; }
 
     // Creates the native window with these window styles; false when the backend cannot.
@@ -67,7 +67,7 @@ protected:
     void OnSystemMenuKey() override;
     void OnControlCommand(UINT id) override;
 
-private:
+  private:
     static const MessageEntry kMessages[];
 
     bool Dispatch(const MessageEntry& entry, WPARAM wparam, LPARAM lparam);

@@ -4,18 +4,18 @@
 #include "platform/afx.h"
 
 class CHarborlightDlg : public CDHtmlDialog {
-public:
+  public:
     explicit CHarborlightDlg(CWnd* parent = nullptr);
 
     HRESULT OnCloseClick(IHTMLElement* element);
 
-protected:
+  protected:
     void DoDataExchange(CDataExchange* exchange) override;
     BOOL OnInitDialog() override;
     const MessageMap* GetMessageMap() const override { return &kMessageMap; }
     const ElementEventMap* GetElementEventMap() const override { return &kElementEventMap; }
 
-private:
+  private:
     static const MessageEntry kMessages[];
     static const MessageMap kMessageMap;
     static const ElementEventEntry kElementEvents[];

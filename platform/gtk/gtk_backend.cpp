@@ -37,9 +37,9 @@ int GtkBackend::FireScheduled(void* data) {
 TimerToken GtkBackend::ScheduleOnce(unsigned milliseconds, std::function<void()> fire) {
     const TimerToken token = next_token_++;
     auto* scheduled = new Scheduled{this, token, std::move(fire)};
-    pending_sources_[token] = g_timeout_add_full(
-        G_PRIORITY_DEFAULT, milliseconds, FireScheduled, scheduled,
-        [](void* data) { delete static_cast<Scheduled*>(data); });
+    pending_sources_[token] =
+        g_timeout_add_full(G_PRIORITY_DEFAULT, milliseconds, FireScheduled, scheduled,
+                           [](void* data) { delete static_cast<Scheduled*>(data); });
     return token;
 }
 

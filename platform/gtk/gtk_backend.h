@@ -8,7 +8,7 @@
 namespace platform::gtk {
 
 class GtkBackend final : public Backend {
-public:
+  public:
     std::unique_ptr<NativeWindow> CreateNativeWindow(const NativeWindowSpec& spec,
                                                      NativeWindowEvents& events) override;
     std::unique_ptr<PageView> CreatePageView(NativeWindow& host, PageEvents& events) override;
@@ -18,7 +18,7 @@ public:
     void RunModalLoop(const bool& done) override;
     bool ReadMemoryStatus(DWORDLONG& total_bytes, DWORDLONG& available_bytes) override;
 
-private:
+  private:
     struct Scheduled;
     static int FireScheduled(void* scheduled);
 

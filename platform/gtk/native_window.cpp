@@ -67,7 +67,9 @@ void GtkNativeWindow::SetIcons(HICON small_icon, HICON big_icon) {
     g_list_free_full(pixbufs, g_object_unref);
 }
 
-void GtkNativeWindow::SetEnabled(bool enabled) { gtk_widget_set_sensitive(window_, enabled); }
+void GtkNativeWindow::SetEnabled(bool enabled) {
+    gtk_widget_set_sensitive(window_, enabled);
+}
 
 void GtkNativeWindow::AttachPage(GtkWidget* view) {
     holds_page_ = true;
@@ -161,7 +163,9 @@ void GtkNativeWindow::Hide() {
     revealed_ = false;
 }
 
-void GtkNativeWindow::Activate() { gtk_window_present(window()); }
+void GtkNativeWindow::Activate() {
+    gtk_window_present(window());
+}
 
 void GtkNativeWindow::PopupMenu(const std::vector<MenuItem>& items, MenuChoice chosen) {
     GtkWidget* menu = gtk_menu_new();
@@ -169,10 +173,12 @@ void GtkNativeWindow::PopupMenu(const std::vector<MenuItem>& items, MenuChoice c
     gtk_menu_attach_to_widget(GTK_MENU(menu), window_, nullptr);
     g_signal_connect(menu, "deactivate", G_CALLBACK(+[](GtkMenuShell* shell, gpointer) {
                          // Destroyed once the chosen item's activation has run.
-                         g_idle_add([](gpointer widget) -> gboolean {
-                             gtk_widget_destroy(GTK_WIDGET(widget));
-                             return G_SOURCE_REMOVE;
-                         }, shell);
+                         g_idle_add(
+                             [](gpointer widget) -> gboolean {
+                                 gtk_widget_destroy(GTK_WIDGET(widget));
+                                 return G_SOURCE_REMOVE;
+                             },
+                             shell);
                      }),
                      nullptr);
     gtk_menu_popup_at_widget(GTK_MENU(menu), window_, GDK_GRAVITY_NORTH_WEST,
@@ -190,7 +196,8 @@ GdkPixbuf* StandardSizeImage(HICON icon) {
     for (GList* image = images; image != nullptr; image = image->next) {
         auto* pixbuf = GDK_PIXBUF(image->data);
         const int distance = std::abs(gdk_pixbuf_get_width(pixbuf) - kStandardIconSize);
-        if (best == nullptr || distance < std::abs(gdk_pixbuf_get_width(best) - kStandardIconSize)) {
+        if (best == nullptr ||
+            distance < std::abs(gdk_pixbuf_get_width(best) - kStandardIconSize)) {
             best = pixbuf;
         }
     }
@@ -232,11 +239,12 @@ void GtkNativeWindow::AddControl(const ControlSpec& control) {
         case ControlKind::PushButton: {
             widget = gtk_button_new_with_mnemonic(MnemonicLabel(ToWide(control.text)).c_str());
             g_object_set_data(G_OBJECT(widget), "control-id", GUINT_TO_POINTER(control.id));
-            g_signal_connect(widget, "clicked", G_CALLBACK(+[](GtkButton* button, gpointer self) {
-                                 static_cast<GtkNativeWindow*>(self)->events_.OnControlCommand(
-                                     GPOINTER_TO_UINT(g_object_get_data(G_OBJECT(button), "control-id")));
-                             }),
-                             this);
+            g_signal_connect(
+                widget, "clicked", G_CALLBACK(+[](GtkButton* button, gpointer self) {
+                    static_cast<GtkNativeWindow*>(self)->events_.OnControlCommand(
+                        GPOINTER_TO_UINT(g_object_get_data(G_OBJECT(button), "control-id")));
+                }),
+                this);
             if (control.is_default) {
                 gtk_widget_set_can_default(widget, TRUE);
                 default_button_ = widget;
@@ -257,7 +265,9 @@ void GtkNativeWindow::BeginMove() {
     gtk_window_begin_move_drag(window(), 0, x, y, GDK_CURRENT_TIME);
 }
 
-void GtkNativeWindow::Minimize() { gtk_window_iconify(window()); }
+void GtkNativeWindow::Minimize() {
+    gtk_window_iconify(window());
+}
 
 // Escape and Enter go to the page first; the page view answers at once that it took them and
 // hands them back later when the page did not consume them. Only then are they dialog keys.

@@ -10,7 +10,7 @@
 namespace platform::gtk {
 
 class GtkNativeWindow final : public NativeWindow {
-public:
+  public:
     GtkNativeWindow(const NativeWindowSpec& spec, NativeWindowEvents& events);
     ~GtkNativeWindow() override;
 
@@ -31,7 +31,7 @@ public:
     void PagePainted();
     bool revealed() const { return revealed_; }
 
-private:
+  private:
     static gboolean OnKeyPress(GtkWidget* widget, GdkEventKey* event, gpointer self);
     static gboolean OnDelete(GtkWidget* widget, GdkEvent* event, gpointer self);
     void Reveal();

@@ -24,8 +24,7 @@ void Refuse(WebKitURISchemeRequest* request) {
 }
 
 void ServeResource(WebKitURISchemeRequest* request, gpointer) {
-    const auto name =
-        ParseResAddress(webkit_uri_scheme_request_get_uri(request), ModulePathUtf8());
+    const auto name = ParseResAddress(webkit_uri_scheme_request_get_uri(request), ModulePathUtf8());
     const CatalogueEntry* entry = name ? FindCatalogueEntry(name->type, name->number) : nullptr;
     const auto bytes = entry != nullptr ? LoadResourceBytes(name->type, name->number)
                                         : std::optional<std::string>{};

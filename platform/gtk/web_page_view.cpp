@@ -46,20 +46,21 @@ std::string StringMember(JSCValue* object, const char* name) {
 
 }  // namespace
 
-const std::vector<WebKitWebView*>& LiveWebViews() { return LiveViews(); }
+const std::vector<WebKitWebView*>& LiveWebViews() {
+    return LiveViews();
+}
 
 std::unique_ptr<WebPageView> WebPageView::Create(GtkNativeWindow& host, PageEvents& events) {
     WebKitUserContentManager* content = webkit_user_content_manager_new();
     WebKitSettings* settings = QuietSettings();
     WebKitWebView* related = LiveViews().empty() ? nullptr : LiveViews().front();
-    GObject* created =
-        related != nullptr
-            ? static_cast<GObject*>(g_object_new(WEBKIT_TYPE_WEB_VIEW, "related-view", related,
-                                                 "user-content-manager", content, "settings",
-                                                 settings, nullptr))
-            : static_cast<GObject*>(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context",
-                                                 SharedWebContext(), "user-content-manager",
-                                                 content, "settings", settings, nullptr));
+    GObject* created = related != nullptr
+                           ? static_cast<GObject*>(g_object_new(
+                                 WEBKIT_TYPE_WEB_VIEW, "related-view", related,
+                                 "user-content-manager", content, "settings", settings, nullptr))
+                           : static_cast<GObject*>(g_object_new(
+                                 WEBKIT_TYPE_WEB_VIEW, "web-context", SharedWebContext(),
+                                 "user-content-manager", content, "settings", settings, nullptr));
     g_object_unref(settings);
     if (created == nullptr) {
         g_object_unref(content);
@@ -76,7 +77,7 @@ WebPageView::WebPageView(GtkNativeWindow& host, PageEvents& events, WebKitWebVie
     const std::string signal = std::string("script-message-received::") + kBridgeHandler;
     g_signal_connect(content_, signal.c_str(), G_CALLBACK(OnScriptMessage), this);
     webkit_user_content_manager_register_script_message_handler_in_world(content_, kBridgeHandler,
-                                                                          kBridgeWorld);
+                                                                         kBridgeWorld);
     WebKitUserScript* script = webkit_user_script_new_for_world(
         kPageBridgeScript, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
         WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, kBridgeWorld, nullptr, nullptr);
@@ -96,8 +97,8 @@ WebPageView::~WebPageView() {
     std::erase(views, view_);
     g_signal_handlers_disconnect_by_data(view_, this);
     g_signal_handlers_disconnect_by_data(content_, this);
-    webkit_user_content_manager_unregister_script_message_handler_in_world(
-        content_, kBridgeHandler, kBridgeWorld);
+    webkit_user_content_manager_unregister_script_message_handler_in_world(content_, kBridgeHandler,
+                                                                           kBridgeWorld);
     gtk_widget_destroy(GTK_WIDGET(view_));
     g_object_unref(view_);
     g_object_unref(content_);
@@ -113,9 +114,9 @@ void WebPageView::SetElementContent(const std::string& id, const std::string& ht
     g_variant_dict_init(&arguments, nullptr);
     g_variant_dict_insert(&arguments, "id", "s", id.c_str());
     g_variant_dict_insert(&arguments, "html", "s", html.c_str());
-    webkit_web_view_call_async_javascript_function(
-        view_, kSetElementContentFunction, -1, g_variant_dict_end(&arguments), kBridgeWorld,
-        nullptr, nullptr, nullptr, nullptr);
+    webkit_web_view_call_async_javascript_function(view_, kSetElementContentFunction, -1,
+                                                   g_variant_dict_end(&arguments), kBridgeWorld,
+                                                   nullptr, nullptr, nullptr, nullptr);
 }
 
 bool WebPageView::IsOwnPage(const char* address) const {
@@ -167,9 +168,11 @@ gboolean WebPageView::OnDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decis
                                      WebKitPolicyDecisionType type, gpointer self) {
     switch (type) {
         case WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION: {
-            WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(
-                WEBKIT_NAVIGATION_POLICY_DECISION(decision));
-            const char* target = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+            WebKitNavigationAction* action =
+                webkit_navigation_policy_decision_get_navigation_action(
+                    WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+            const char* target =
+                webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
             if (static_cast<WebPageView*>(self)->IsOwnPage(target)) {
                 webkit_policy_decision_use(decision);
             } else {

@@ -18,7 +18,7 @@ namespace platform::gtk {
 const std::vector<WebKitWebView*>& LiveWebViews();
 
 class WebPageView final : public PageView {
-public:
+  public:
     static std::unique_ptr<WebPageView> Create(GtkNativeWindow& host, PageEvents& events);
     ~WebPageView() override;
 
@@ -27,7 +27,7 @@ public:
 
     WebKitWebView* view() const { return view_; }
 
-private:
+  private:
     WebPageView(GtkNativeWindow& host, PageEvents& events, WebKitWebView* view,
                 WebKitUserContentManager* content);
 
@@ -42,8 +42,8 @@ private:
                                        WebKitWebProcessTerminationReason reason, gpointer self);
     static gboolean OnContextMenu(WebKitWebView* view, WebKitContextMenu* menu, GdkEvent* event,
                                   WebKitHitTestResult* hit, gpointer self);
-    static void OnScriptMessage(WebKitUserContentManager* content,
-                                WebKitJavascriptResult* result, gpointer self);
+    static void OnScriptMessage(WebKitUserContentManager* content, WebKitJavascriptResult* result,
+                                gpointer self);
 
     GtkNativeWindow& host_;
     PageEvents& events_;

@@ -6,7 +6,9 @@
 
 namespace platform::scripted {
 
-ScriptedWindow::~ScriptedWindow() { backend_.Forget(this); }
+ScriptedWindow::~ScriptedWindow() {
+    backend_.Forget(this);
+}
 
 void ScriptedWindow::PressKey(DialogKey key) {
     if (enabled) {
@@ -15,9 +17,10 @@ void ScriptedWindow::PressKey(DialogKey key) {
 }
 
 bool ScriptedWindow::ChooseFromPopup(UINT_PTR id) {
-    const bool offered = std::any_of(popup_items.begin(), popup_items.end(), [id](const MenuItem& item) {
-        return item.id == id && (item.flags & (MF_SEPARATOR | MF_GRAYED | MF_DISABLED)) == 0;
-    });
+    const bool offered =
+        std::any_of(popup_items.begin(), popup_items.end(), [id](const MenuItem& item) {
+            return item.id == id && (item.flags & (MF_SEPARATOR | MF_GRAYED | MF_DISABLED)) == 0;
+        });
     MenuChoice choice = std::move(popup_choice_);
     popup_items.clear();
     if (!offered || !choice) {
@@ -27,7 +30,9 @@ bool ScriptedWindow::ChooseFromPopup(UINT_PTR id) {
     return true;
 }
 
-ScriptedPage::~ScriptedPage() { backend_.Forget(this); }
+ScriptedPage::~ScriptedPage() {
+    backend_.Forget(this);
+}
 
 void ScriptedPage::SetElementContent(const std::string& id, const std::string& html) {
     if (!loaded_) {
@@ -104,7 +109,9 @@ void ScriptedBackend::Cancel(TimerToken token) {
     std::erase_if(scheduled_, [token](const auto& entry) { return entry.first.token == token; });
 }
 
-void ScriptedBackend::Post(std::function<void()> task) { posted_.push_back(std::move(task)); }
+void ScriptedBackend::Post(std::function<void()> task) {
+    posted_.push_back(std::move(task));
+}
 
 void ScriptedBackend::RunPostedTasks() {
     while (!posted_.empty()) {
@@ -162,8 +169,12 @@ ScriptedPage* ScriptedBackend::PageOf(const ScriptedWindow* window) const {
     return nullptr;
 }
 
-void ScriptedBackend::Forget(ScriptedWindow* window) { std::erase(windows_, window); }
+void ScriptedBackend::Forget(ScriptedWindow* window) {
+    std::erase(windows_, window);
+}
 
-void ScriptedBackend::Forget(ScriptedPage* page) { std::erase(pages_, page); }
+void ScriptedBackend::Forget(ScriptedPage* page) {
+    std::erase(pages_, page);
+}
 
 }  // namespace platform::scripted

@@ -17,7 +17,7 @@ namespace platform::scripted {
 class ScriptedBackend;
 
 class ScriptedWindow final : public NativeWindow {
-public:
+  public:
     ScriptedWindow(ScriptedBackend& backend, const NativeWindowSpec& spec,
                    NativeWindowEvents& events)
         : spec(spec), backend_(backend), events_(events) {}
@@ -65,14 +65,14 @@ public:
     std::vector<MenuItem> popup_items;  // the popup menu on show, empty when none
     std::vector<ControlSpec> controls;
 
-private:
+  private:
     MenuChoice popup_choice_;
     ScriptedBackend& backend_;
     NativeWindowEvents& events_;
 };
 
 class ScriptedPage final : public PageView {
-public:
+  public:
     ScriptedPage(ScriptedBackend& backend, ScriptedWindow& host, PageEvents& events)
         : host(host), backend_(backend), events_(events) {}
     ~ScriptedPage() override;
@@ -94,7 +94,7 @@ public:
     std::vector<std::string> navigations;
     std::vector<std::pair<std::string, std::string>> writes;  // as they reached the page
 
-private:
+  private:
     ScriptedBackend& backend_;
     PageEvents& events_;
     std::vector<std::pair<std::string, std::string>> elements_;
@@ -102,12 +102,12 @@ private:
 };
 
 class ModalLoopStalled : public std::logic_error {
-public:
+  public:
     using std::logic_error::logic_error;
 };
 
 class ScriptedBackend final : public Backend {
-public:
+  public:
     ScriptedBackend();
     ~ScriptedBackend() override;
 
@@ -144,7 +144,7 @@ public:
     void Forget(ScriptedPage* page);
     bool page_creation_fails = false;
 
-private:
+  private:
     struct Due {
         unsigned long long at_ms;
         TimerToken token;

@@ -10,7 +10,7 @@ using namespace harness;
 constexpr char kPageBackground[] = "#0f4c81";
 
 class RealMainWindow : public ::testing::Test {
-protected:
+  protected:
     RealMainWindow() { AfxGetApp()->m_pMainWnd = &dialog; }
     CHarborlightDlg dialog;
 };
@@ -25,7 +25,8 @@ TEST_F(RealMainWindow, AppearsCentredAndAlreadyPaintedWithItsTextAndIcon) {
         GdkFrameClock* clock = gtk_widget_get_frame_clock(GTK_WIDGET(window));
         ASSERT_NE(clock, nullptr);
         const gint64 painted_frames = gdk_frame_clock_get_frame_counter(clock);
-        ASSERT_TRUE(WaitUntil([&] { return gdk_frame_clock_get_frame_counter(clock) > painted_frames; }));
+        ASSERT_TRUE(
+            WaitUntil([&] { return gdk_frame_clock_get_frame_counter(clock) > painted_frames; }));
         int x = 0, y = 0, width = 0, height = 0;
         gtk_window_get_position(window, &x, &y);
         gtk_window_get_size(window, &width, &height);
@@ -36,10 +37,11 @@ TEST_F(RealMainWindow, AppearsCentredAndAlreadyPaintedWithItsTextAndIcon) {
         EXPECT_EQ(height, 461);
         EXPECT_FALSE(gtk_window_get_decorated(window));
         GdkRectangle area;
-        gdk_monitor_get_workarea(gdk_display_get_primary_monitor(gdk_display_get_default()) != nullptr
-                                     ? gdk_display_get_primary_monitor(gdk_display_get_default())
-                                     : gdk_display_get_monitor(gdk_display_get_default(), 0),
-                                 &area);
+        gdk_monitor_get_workarea(
+            gdk_display_get_primary_monitor(gdk_display_get_default()) != nullptr
+                ? gdk_display_get_primary_monitor(gdk_display_get_default())
+                : gdk_display_get_monitor(gdk_display_get_default(), 0),
+            &area);
         EXPECT_EQ(x, area.x + (area.width - 718) / 2);
         EXPECT_EQ(y, area.y + (area.height - 461) / 2);
         EXPECT_STREQ(gtk_window_get_title(window), "Quillbright");
@@ -88,7 +90,7 @@ using namespace harness;
 
 // Counts the OK commands that reach the main window.
 class CountingMainWindow : public CHarborlightDlg {
-public:
+  public:
     void OnOK() override {
         ++ok_commands;
         CHarborlightDlg::OnOK();
@@ -157,9 +159,9 @@ TEST(RealSystemMenu, AltSpaceOpensItAndCloseEndsTheWindow) {
             }
         }
         g_list_free(children);
-        EXPECT_EQ(labels, (std::vector<std::string>{"_Restore (grayed)", "_Move", "_Size (grayed)",
-                                                    "Mi_nimize", "Ma_ximize (grayed)", "-",
-                                                    "_Close"}));
+        EXPECT_EQ(labels,
+                  (std::vector<std::string>{"_Restore (grayed)", "_Move", "_Size (grayed)",
+                                            "Mi_nimize", "Ma_ximize (grayed)", "-", "_Close"}));
         ASSERT_NE(close_item, nullptr);
         gtk_menu_item_activate(GTK_MENU_ITEM(close_item));
     });

@@ -14,7 +14,7 @@ using namespace harness;
 
 // A page dialog over the main page that records the clicks reaching it.
 class ProbeDialog : public CDHtmlDialog {
-public:
+  public:
     ProbeDialog() : CDHtmlDialog(102, 104) {}
 
     HRESULT OnRun(IHTMLElement* element) { return Record(element); }
@@ -28,11 +28,11 @@ public:
     std::vector<std::wstring> clicks;
     int ticks = 0;
 
-protected:
+  protected:
     const ElementEventMap* GetElementEventMap() const override { return &kEventMap; }
     const MessageMap* GetMessageMap() const override { return &kMessageMap; }
 
-private:
+  private:
     HRESULT Record(IHTMLElement* element) {
         clicks.push_back(element->id);
         return S_OK;
@@ -50,14 +50,14 @@ const CDHtmlEventSink::ElementEventEntry ProbeDialog::kEvents[] = {
     OnElementClick(L"ButtonCancel", &ProbeDialog::OnClose),
     EndOfElementEvents(),
 };
-const CDHtmlEventSink::ElementEventMap ProbeDialog::kEventMap = {
-    &CDHtmlEventSink::kElementEventMap, kEvents};
+const CDHtmlEventSink::ElementEventMap ProbeDialog::kEventMap = {&CDHtmlEventSink::kElementEventMap,
+                                                                 kEvents};
 const MessageEntry ProbeDialog::kMessages[] = {OnTimerMessage(&ProbeDialog::OnTimer),
-                                              EndOfMessages()};
+                                               EndOfMessages()};
 const MessageMap ProbeDialog::kMessageMap = {&CDHtmlDialog::kMessageMap, kMessages};
 
 class RealPage : public ::testing::Test {
-protected:
+  protected:
     RealPage() { AfxGetApp()->m_pMainWnd = &dialog; }
     ProbeDialog dialog;
 };
@@ -67,7 +67,8 @@ TEST_F(RealPage, OnlyTheSourceElementOfAClickIsMatched) {
         ASSERT_TRUE(WaitForPage(dialog));
         WebKitWebView* view = NewestView();
         Click(view, "run");
-        Evaluate(view, "document.getElementById('stop').innerHTML = '<b id=\"inner\">Cancel</b>'; 1");
+        Evaluate(view,
+                 "document.getElementById('stop').innerHTML = '<b id=\"inner\">Cancel</b>'; 1");
         Click(view, "inner");
         Click(view, "totalmem");
         Click(view, "stop");

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "gtk_harness.h"
-#include "platform/module_path.h"
 #include "platform/gtk/web_page_view.h"
+#include "platform/module_path.h"
 #include "platform/res_address.h"
 
 namespace {
@@ -13,7 +13,7 @@ using namespace harness;
 
 // A listener on the loopback interface that counts who knocks.
 class LoopbackListener {
-public:
+  public:
     LoopbackListener() : service_(g_socket_service_new()) {
         port_ = g_socket_listener_add_any_inet_port(G_SOCKET_LISTENER(service_), nullptr, nullptr);
         g_signal_connect(service_, "incoming",
@@ -33,14 +33,14 @@ public:
     std::string Address() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
     int connections() const { return connections_; }
 
-private:
+  private:
     GSocketService* service_;
     guint16 port_ = 0;
     int connections_ = 0;
 };
 
 class Isolation : public ::testing::Test {
-protected:
+  protected:
     Isolation() { AfxGetApp()->m_pMainWnd = &dialog; }
     CDHtmlDialog dialog{102, 104};
 };
@@ -85,9 +85,11 @@ TEST_F(Isolation, ThePageReachesNoNetworkAndCannotLeaveOrOpenWindows) {
 // Loads `address` as an image from inside the page: "load" or "error".
 std::string LoadAsImage(WebKitWebView* view, const std::string& address) {
     const std::string key = "probe" + std::to_string(g_random_int());
-    Evaluate(view, "window['" + key + "'] = 'pending'; { const i = new Image(); i.onload = () => "
-                   "window['" + key + "'] = 'load'; i.onerror = () => window['" + key +
-                   "'] = 'error'; i.src = " + "'" + address + "'; } 1");
+    Evaluate(view, "window['" + key +
+                       "'] = 'pending'; { const i = new Image(); i.onload = () => "
+                       "window['" +
+                       key + "'] = 'load'; i.onerror = () => window['" + key +
+                       "'] = 'error'; i.src = " + "'" + address + "'; } 1");
     std::string outcome;
     EXPECT_TRUE(WaitUntil([&] {
         outcome = Evaluate(view, "window['" + key + "']");

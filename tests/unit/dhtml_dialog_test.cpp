@@ -11,7 +11,7 @@ using platform::scripted::ScriptedPage;
 
 // A page dialog over the main page whose handlers record what reached them.
 class RecordingPageDialog : public CDHtmlDialog {
-public:
+  public:
     RecordingPageDialog() : CDHtmlDialog(102, 104) {}
 
     HRESULT OnRun(IHTMLElement* element) { return Record("run", element); }
@@ -24,10 +24,10 @@ public:
 
     std::vector<std::string> calls;
 
-protected:
+  protected:
     const ElementEventMap* GetElementEventMap() const override { return &kMap; }
 
-private:
+  private:
     HRESULT Record(const std::string& what, IHTMLElement* element) {
         calls.push_back(what + ":" + std::string(element->id.begin(), element->id.end()));
         return S_OK;
@@ -48,7 +48,7 @@ const CDHtmlEventSink::ElementEventMap RecordingPageDialog::kMap = {
     &CDHtmlEventSink::kElementEventMap, kEntries};
 
 class PageDialog : public ScriptedTest {
-protected:
+  protected:
     // Runs the dialog with `steps` done in its modal loop, then ends it.
     void RunWith(std::function<void(ScriptedPage&)> steps) {
         backend.QueueModalStep([&] {

@@ -40,7 +40,8 @@ std::string BoxWithTwoControls() {
     PutDword(out, 0);
     PutDword(out, 0x80C800C8);
     PutWord(out, 2);
-    for (std::uint16_t value : {0, 0, 170, 62}) PutWord(out, value);
+    for (std::uint16_t value : {0, 0, 170, 62})
+        PutWord(out, value);
     PutWord(out, 0);
     PutWord(out, 0);
     PutText(out, u"О проекте");
@@ -49,22 +50,26 @@ std::string BoxWithTwoControls() {
     out += '\0';
     out += '\1';
     PutText(out, u"MS Shell Dlg");
-    while (out.size() % 4 != 0) out += '\0';
+    while (out.size() % 4 != 0)
+        out += '\0';
     PutDword(out, 0);
     PutDword(out, 0);
     PutDword(out, 0x50000003);
-    for (std::uint16_t value : {14, 14, 21, 20}) PutWord(out, value);
+    for (std::uint16_t value : {14, 14, 21, 20})
+        PutWord(out, value);
     PutDword(out, 0xFFFFFFFF);
     PutWord(out, 0xFFFF);
     PutWord(out, 0x0082);
     PutWord(out, 0xFFFF);
     PutWord(out, 129);
     PutWord(out, 0);
-    while (out.size() % 4 != 0) out += '\0';
+    while (out.size() % 4 != 0)
+        out += '\0';
     PutDword(out, 0);
     PutDword(out, 0);
     PutDword(out, 0x50030001);
-    for (std::uint16_t value : {113, 41, 50, 14}) PutWord(out, value);
+    for (std::uint16_t value : {113, 41, 50, 14})
+        PutWord(out, value);
     PutDword(out, 1);
     PutWord(out, 0xFFFF);
     PutWord(out, 0x0080);

@@ -12,7 +12,7 @@ using platform::scripted::ScriptedPage;
 using platform::scripted::ScriptedWindow;
 
 class MainWindow : public ScriptedTest {
-protected:
+  protected:
     MainWindow() { application.m_pMainWnd = &dialog; }
 
     // The main page's elements as the page carries them.
@@ -42,9 +42,8 @@ TEST_F(MainWindow, ItsWindowTextIconsSizeAndPage) {
         EXPECT_EQ(window.big_icon, program_icon);
         EXPECT_TRUE(window.shown);
         EXPECT_EQ(window.owner, nullptr);
-        EXPECT_EQ(PageOf(window).navigations,
-                  (std::vector<std::string>{
-                      platform::FormatPageAddress(platform::ModulePathUtf8(), 104)}));
+        EXPECT_EQ(PageOf(window).navigations, (std::vector<std::string>{platform::FormatPageAddress(
+                                                  platform::ModulePathUtf8(), 104)}));
         window.PressKey(DialogKey::Escape);
     });
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
@@ -56,11 +55,14 @@ TEST_F(MainWindow, EveryWayOfClosingIt) {
         std::function<void(ScriptedWindow&, ScriptedPage&)> close;
         INT_PTR expected;
     } cases[] = {
-        {"the X mark", [](ScriptedWindow&, ScriptedPage& p) { EXPECT_EQ(p.Click("ButtonCancel"), S_OK); },
+        {"the X mark",
+         [](ScriptedWindow&, ScriptedPage& p) { EXPECT_EQ(p.Click("ButtonCancel"), S_OK); },
          IDCANCEL},
-        {"Escape", [](ScriptedWindow& w, ScriptedPage&) { w.PressKey(DialogKey::Escape); }, IDCANCEL},
+        {"Escape", [](ScriptedWindow& w, ScriptedPage&) { w.PressKey(DialogKey::Escape); },
+         IDCANCEL},
         {"Enter", [](ScriptedWindow& w, ScriptedPage&) { w.PressKey(DialogKey::Enter); }, IDOK},
-        {"the window manager", [](ScriptedWindow& w, ScriptedPage&) { w.RequestClose(); }, IDCANCEL},
+        {"the window manager", [](ScriptedWindow& w, ScriptedPage&) { w.RequestClose(); },
+         IDCANCEL},
     };
     for (const auto& c : cases) {
         CHarborlightDlg window;

@@ -21,14 +21,14 @@ TEST(Meminfo, ReadsTotalAndAvailableInBytes) {
 TEST(Meminfo, RefusesWhatIsNotAClearReading) {
     const char* refused[] = {
         "",
-        "MemTotal:       16318180 kB\n",                                   // no MemAvailable
-        "MemAvailable:    9876543 kB\n",                                   // no MemTotal
+        "MemTotal:       16318180 kB\n",  // no MemAvailable
+        "MemAvailable:    9876543 kB\n",  // no MemTotal
         "MemTotal:       abc kB\nMemAvailable: 1 kB\n",
-        "MemTotal:       16318180 MB\nMemAvailable: 1 kB\n",               // another unit
+        "MemTotal:       16318180 MB\nMemAvailable: 1 kB\n",  // another unit
         "MemTotal:       -5 kB\nMemAvailable: 1 kB\n",
         "MemTotal:       0 kB\nMemAvailable: 0 kB\n",
-        "MemTotal:       99999999999999999999 kB\nMemAvailable: 1 kB\n",   // overflow
-        "MemTotal:       18014398509481984 kB\nMemAvailable: 1 kB\n",      // overflows in bytes
+        "MemTotal:       99999999999999999999 kB\nMemAvailable: 1 kB\n",  // overflow
+        "MemTotal:       18014398509481984 kB\nMemAvailable: 1 kB\n",     // overflows in bytes
         "MemTotalX:      16318180 kB\nMemAvailable: 1 kB\n",
     };
     for (const char* text : refused) {

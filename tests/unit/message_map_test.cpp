@@ -6,7 +6,7 @@
 namespace {
 
 class BaseWindow : public CWnd {
-public:
+  public:
     BaseWindow() { CreateNative(platform::NativeWindowSpec{10, 10, false, ""}, 0); }
     void OnBaseTimer(UINT_PTR) { calls.push_back("base timer"); }
     void OnBaseSysCommand(UINT command, LPARAM) {
@@ -15,10 +15,10 @@ public:
     std::vector<std::string> calls;
     static const MessageMap kMap;
 
-protected:
+  protected:
     const MessageMap* GetMessageMap() const override { return &kMap; }
 
-private:
+  private:
     static const MessageEntry kEntries[];
 };
 
@@ -28,15 +28,15 @@ const MessageEntry BaseWindow::kEntries[] = {OnTimerMessage(&BaseWindow::OnBaseT
 const MessageMap BaseWindow::kMap = {&CWnd::kMessageMap, kEntries};
 
 class DerivedWindow : public BaseWindow {
-public:
+  public:
     void OnDerivedTimer(UINT_PTR id) { calls.push_back("derived timer " + std::to_string(id)); }
     void OnYes() { calls.push_back("yes"); }
     void OnNo() { calls.push_back("no"); }
 
-protected:
+  protected:
     const MessageMap* GetMessageMap() const override { return &kDerivedMap; }
 
-private:
+  private:
     static const MessageEntry kDerivedEntries[];
     static const MessageMap kDerivedMap;
 };
@@ -54,8 +54,8 @@ TEST_F(MessageTables, TheDerivedTableIsSearchedBeforeTheBase) {
     window.SendMessage(WM_SYSCOMMAND, 0x0010);
     window.SendMessage(WM_COMMAND, IDCANCEL);
     window.SendMessage(WM_COMMAND, IDOK);
-    EXPECT_EQ(window.calls, (std::vector<std::string>{"derived timer 42", "base syscommand 16",
-                                                      "no", "yes"}));
+    EXPECT_EQ(window.calls,
+              (std::vector<std::string>{"derived timer 42", "base syscommand 16", "no", "yes"}));
 }
 
 TEST_F(MessageTables, UnhandledMessagesGoToTheDefaultProcessing) {

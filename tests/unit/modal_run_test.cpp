@@ -1,7 +1,7 @@
 #include <functional>
 
-#include "platform/dialog.h"
 #include "platform/dhtml_dialog.h"
+#include "platform/dialog.h"
 #include "scripted_fixture.h"
 
 namespace {

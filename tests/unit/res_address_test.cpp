@@ -36,23 +36,23 @@ TEST(ResAddress, RefusesEveryOtherForm) {
         "res:",
         "res:/",
         "res://",
-        "res:///opt/quill%20bright/bin/other/104",          // another program
-        "res:///opt/quill%20bright/bin/quillbright2/104",   // a longer name
-        "res:///opt/quill%20bright/bin/quillbrigh/104",     // a shorter name
+        "res:///opt/quill%20bright/bin/other/104",         // another program
+        "res:///opt/quill%20bright/bin/quillbright2/104",  // a longer name
+        "res:///opt/quill%20bright/bin/quillbrigh/104",    // a shorter name
         "res:///opt/quill%20bright/bin/../bin/quillbright/104",
         "res:///opt/quill%20bright/bin/%2E%2E/bin/quillbright/104",
         "res:///../opt/quill%20bright/bin/quillbright/104",
         "res:/../CUS/#131",
         "res:/CUS/../#131",
-        "res:///opt/quill%20bright/bin/quillbright/+104",   // sign
+        "res:///opt/quill%20bright/bin/quillbright/+104",  // sign
         "res:///opt/quill%20bright/bin/quillbright/-104",
-        "res:///opt/quill%20bright/bin/quillbright/ 104",   // spaces
+        "res:///opt/quill%20bright/bin/quillbright/ 104",  // spaces
         "res:///opt/quill%20bright/bin/quillbright/104 ",
-        "res:///opt/quill%20bright/bin/quillbright/0104",   // leading zero
+        "res:///opt/quill%20bright/bin/quillbright/0104",  // leading zero
         "res:///opt/quill%20bright/bin/quillbright/0",
         "res:///opt/quill%20bright/bin/quillbright/65536",  // overflow
         "res:///opt/quill%20bright/bin/quillbright/4294967400",
-        "res:///opt/quill%20bright/bin/quillbright/",       // no number
+        "res:///opt/quill%20bright/bin/quillbright/",  // no number
         "res:///opt/quill%20bright/bin/quillbright/104?x=1",
         "res:///opt/quill%20bright/bin/quillbright%00/104",  // an encoded terminator
         "res:///opt/quill%zzbright/bin/quillbright/104",     // a broken escape
@@ -81,7 +81,10 @@ TEST(ResAddress, RefusesEveryOtherForm) {
 
 TEST(ResAddress, NoPageWithoutAModulePath) {
     EXPECT_EQ(ParseResAddress("res:///104", ""), std::nullopt);
-    EXPECT_EQ(ParseResAddress("res://" "/104", "/"), std::nullopt);
+    EXPECT_EQ(ParseResAddress("res://"
+                              "/104",
+                              "/"),
+              std::nullopt);
 }
 
 TEST(ResourceBundle, ServesOnlyCataloguedResources) {

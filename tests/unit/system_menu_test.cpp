@@ -11,7 +11,7 @@ constexpr UINT_PTR kExtraCommand = 0x0010;
 
 // A page dialog that appends one item to its system menu and records the commands it gets.
 class MenuDialog : public CDHtmlDialog {
-public:
+  public:
     MenuDialog() : CDHtmlDialog(102, 104) {}
 
     BOOL OnInitDialog() override {
@@ -29,20 +29,20 @@ public:
     }
     std::vector<UINT> commands;
 
-protected:
+  protected:
     const MessageMap* GetMessageMap() const override { return &kMap; }
 
-private:
+  private:
     static const MessageEntry kEntries[];
     static const MessageMap kMap;
 };
 
 const MessageEntry MenuDialog::kEntries[] = {OnSysCommandMessage(&MenuDialog::OnSysCommand),
-                                            EndOfMessages()};
+                                             EndOfMessages()};
 const MessageMap MenuDialog::kMap = {&CDHtmlDialog::kMessageMap, kEntries};
 
 class SystemMenu : public ScriptedTest {
-protected:
+  protected:
     MenuDialog dialog;
 };
 

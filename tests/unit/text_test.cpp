@@ -5,8 +5,8 @@
 namespace {
 
 TEST(TextConversion, RoundTripsEveryPlane) {
-    const std::wstring samples[] = {L"", L"Quillbright", L"О проекте Harborlight...", L"ОК",
-                                    L"\U0001F600 emoji", L"tab\tand\nnewline"};
+    const std::wstring samples[] = {L"",   L"Quillbright",      L"О проекте Harborlight...",
+                                    L"ОК", L"\U0001F600 emoji", L"tab\tand\nnewline"};
     for (const std::wstring& sample : samples) {
         EXPECT_EQ(platform::ToWide(platform::ToUtf8(sample)), sample);
     }
@@ -18,9 +18,9 @@ TEST(TextConversion, MalformedUtf8BecomesReplacementCharacters) {
         std::string input;
         std::wstring expected;
     } cases[] = {
-        {"a\xFFz", L"a\uFFFDz"},            // a byte that starts nothing
-        {"\xC3", L"\uFFFD"},                // cut short at the end
-        {"\xC0\xAF", L"\uFFFD\uFFFD"},      // an overlong form of '/'
+        {"a\xFFz", L"a\uFFFDz"},                  // a byte that starts nothing
+        {"\xC3", L"\uFFFD"},                      // cut short at the end
+        {"\xC0\xAF", L"\uFFFD\uFFFD"},            // an overlong form of '/'
         {"\xED\xA0\x80", L"\uFFFD\uFFFD\uFFFD"},  // a surrogate half
     };
     for (const auto& c : cases) {

@@ -8,7 +8,7 @@
 namespace {
 
 class TimedWindow : public CWnd {
-public:
+  public:
     explicit TimedWindow(platform::scripted::ScriptedBackend& backend) : backend_(backend) {
         CreateNative(platform::NativeWindowSpec{100, 100, false, ""}, 0);
     }
@@ -23,10 +23,10 @@ public:
     std::vector<std::pair<UINT_PTR, unsigned long long>> ticks;
     std::function<void(UINT_PTR)> on_tick;
 
-protected:
+  protected:
     const MessageMap* GetMessageMap() const override { return &kMap; }
 
-private:
+  private:
     static const MessageEntry kEntries[];
     static const MessageMap kMap;
     platform::scripted::ScriptedBackend& backend_;

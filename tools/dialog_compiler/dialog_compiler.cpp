@@ -18,7 +18,7 @@
 namespace {
 
 class TemplateWriter {
-public:
+  public:
     void Word(std::uint16_t value) {
         bytes_.push_back(static_cast<char>(value & 0xFF));
         bytes_.push_back(static_cast<char>(value >> 8));
@@ -41,7 +41,7 @@ public:
     }
     const std::string& bytes() const { return bytes_; }
 
-private:
+  private:
     std::string bytes_;
 };
 
