@@ -6,6 +6,9 @@
 #include "platform/winapp.h"
 
 int main() {
+    // The program keeps no files; the GL driver would otherwise keep a shader cache in the
+    // user's cache folder.
+    g_setenv("MESA_SHADER_CACHE_DISABLE", "true", TRUE);
     gtk_init(nullptr, nullptr);
     static platform::gtk::GtkBackend backend;
     platform::InstallBackend(&backend);

@@ -1,0 +1,305 @@
+# Shared by the process tests, which drive the real program under the X server and session bus
+# named by DISPLAY and DBUS_SESSION_BUS_ADDRESS. Each test script is run as
+#     SCRIPT PROGRAM SCREEN_PIXEL [--without-session-bus]
+# and sources this file with those arguments. The last one points the session bus address where
+# no bus answers, which makes the program fall back on its socket guard. This file keeps the
+# tally of checks, starts copies of the program and ends every process a test started, whatever
+# way the test ends.
+set -u
+
+readonly PROGRAM=$1
+readonly SCREEN_PIXEL=$2
+
+# The page's background colour: the centre of the screen shows it once the window has painted.
+readonly MARKER_COLOUR='#0f4c81'
+readonly WINDOW_TITLE='Quillbright'
+# Upper bounds of the waits: reaching one is a failure, never a measurement.
+readonly START_TIMEOUT=30
+readonly EXIT_TIMEOUT=15
+readonly POLL_INTERVAL=0.1
+readonly NO_SESSION_BUS='unix:path=/nonexistent'
+if [ "${3:-}" = --without-session-bus ]; then
+    export DBUS_SESSION_BUS_ADDRESS=$NO_SESSION_BUS
+fi
+
+WORK_DIR=$(mktemp -d)
+readonly WORK_DIR
+passed=0
+failed=0
+started_pids=()
+copy_count=0
+
+note() { echo "-- $*"; }
+
+pass() {
+    echo "ok: $1"
+    passed=$((passed + 1))
+}
+
+fail() {
+    echo "FAILED: $1"
+    failed=$((failed + 1))
+}
+
+# check DESCRIPTION COMMAND...: one check, passed when the command succeeds.
+check() {
+    local description=$1
+    shift
+    if "$@"; then
+        pass "$description"
+    else
+        fail "$description"
+    fi
+}
+
+# check_equal DESCRIPTION EXPECTED ACTUAL
+check_equal() {
+    if [ "$2" = "$3" ]; then
+        pass "$1 ($3)"
+    else
+        fail "$1: expected $2, got $3"
+    fi
+}
+
+finish() {
+    echo "$passed passed, $failed failed"
+    [ "$failed" -eq 0 ] && exit 0
+    exit 1
+}
+
+# A failure after which the remaining checks would tell nothing.
+abort() {
+    fail "$1"
+    finish
+}
+
+# Every descendant of a process, deepest first.
+descendants() {
+    local child
+    for child in $(pgrep -P "$1"); do
+        descendants "$child"
+        echo "$child"
+    done
+}
+
+# Ends the processes of the given ids and all their descendants: asked first, then forced.
+end_processes() {
+    local pid below tree=()
+    for pid in "$@"; do
+        kill -0 "$pid" 2>/dev/null || continue
+        mapfile -t below < <(descendants "$pid")
+        tree+=("${below[@]}" "$pid")
+    done
+    [ "${#tree[@]}" -eq 0 ] && return 0
+    kill -TERM "${tree[@]}" 2>/dev/null
+    local _
+    for _ in $(seq 50); do
+        local alive=0
+        for pid in "${tree[@]}"; do
+            kill -0 "$pid" 2>/dev/null && alive=1
+        done
+        [ "$alive" -eq 0 ] && return 0
+        sleep "$POLL_INTERVAL"
+    done
+    kill -KILL "${tree[@]}" 2>/dev/null
+    return 0
+}
+
+cleanup() {
+    end_processes "${started_pids[@]}"
+    rm -rf "$WORK_DIR"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM
+
+# track PID: ends the process, and what it started, when the test ends.
+track() { started_pids+=("$1"); }
+
+# start_copy COMMAND...: starts a command in the background with its output in a log of its own,
+# and sets copy_pid and copy_log. The command is the program itself, or env or setpriv running
+# it, so that copy_pid is the program's own id.
+start_copy() {
+    copy_count=$((copy_count + 1))
+    copy_log="$WORK_DIR/copy-$copy_count.log"
+    "$@" >"$copy_log" 2>&1 &
+    copy_pid=$!
+    track "$copy_pid"
+}
+
+is_running() { kill -0 "$1" 2>/dev/null; }
+
+# wait_for_exit PID: waits for a child of this shell to end and sets exit_code; returns 1 (and
+# leaves the process running) when it has not ended within EXIT_TIMEOUT seconds.
+wait_for_exit() {
+    local _
+    for _ in $(seq $((EXIT_TIMEOUT * 10))); do
+        is_running "$1" || break
+        sleep "$POLL_INTERVAL"
+    done
+    is_running "$1" && return 1
+    wait "$1" 2>/dev/null
+    exit_code=$?
+    return 0
+}
+
+# Mapped windows whose title matches WINDOW_TITLE regardless of case. xdotool drops its whole
+# search when a window goes away while it looks (an X error, BadWindow), as happens while any
+# copy is closing, so a search that met one is made again.
+search_windows() {
+    local errors="$WORK_DIR/search-errors" found _
+    for _ in $(seq $((EXIT_TIMEOUT * 10))); do
+        found=$(xdotool search --onlyvisible --name "^$WINDOW_TITLE\$" 2>"$errors")
+        if ! grep -q 'X Error' "$errors"; then
+            echo "$found"
+            return 0
+        fi
+        sleep "$POLL_INTERVAL"
+    done
+    echo "xdotool cannot search the windows:" >&2
+    cat "$errors" >&2
+    return 1
+}
+
+# Mapped windows titled exactly WINDOW_TITLE, of the given process when one is named.
+program_windows() {
+    local id
+    for id in $(search_windows); do
+        [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$WINDOW_TITLE" ] || continue
+        if [ $# -eq 0 ] || [ "$(xdotool getwindowpid "$id" 2>/dev/null)" = "$1" ]; then
+            echo "$id"
+        fi
+    done
+}
+
+window_count() { program_windows | wc -l; }
+
+screen_centre() {
+    local width height
+    read -r width height < <(xdotool getdisplaygeometry)
+    echo "$((width / 2)) $((height / 2))"
+}
+
+centre_colour() {
+    local x y
+    read -r x y < <(screen_centre)
+    "$SCREEN_PIXEL" "$x" "$y"
+}
+
+# wait_for_window PID: waits for the process to show its window and sets window_id; returns 1
+# when the process ends first or no window comes within START_TIMEOUT seconds.
+wait_for_window() {
+    local _
+    window_id=""
+    for _ in $(seq $((START_TIMEOUT * 10))); do
+        window_id=$(program_windows "$1" | head -n1)
+        [ -n "$window_id" ] && return 0
+        is_running "$1" || return 1
+        sleep "$POLL_INTERVAL"
+    done
+    return 1
+}
+
+# Waits for the centre of the screen to show the page's colour; returns 1 after START_TIMEOUT.
+wait_for_marker() {
+    local _
+    for _ in $(seq $((START_TIMEOUT * 10))); do
+        [ "$(centre_colour)" = "$MARKER_COLOUR" ] && return 0
+        sleep "$POLL_INTERVAL"
+    done
+    return 1
+}
+
+# check_marker WHAT: checks that the centre of the screen comes to show the page's colour.
+check_marker() {
+    if wait_for_marker; then
+        pass "$1 ($MARKER_COLOUR at the centre of the screen)"
+        return 0
+    fi
+    fail "$1: the centre of the screen shows $(centre_colour), not $MARKER_COLOUR"
+    return 1
+}
+
+show_log() {
+    echo "   output of that copy:"
+    sed 's/^/   | /' "$1"
+}
+
+# expect_window_shown WHAT [PID]: checks that the copy last started (or the process PID, the
+# program run by that copy) shows its window and paints the page; returns 1 when it does not.
+expect_window_shown() {
+    local what=$1 pid=${2:-$copy_pid}
+    if ! wait_for_window "$pid"; then
+        if is_running "$pid"; then
+            fail "$what shows a window titled $WINDOW_TITLE within $START_TIMEOUT s"
+        else
+            fail "$what shows a window titled $WINDOW_TITLE (it ended first)"
+        fi
+        show_log "$copy_log"
+        return 1
+    fi
+    pass "$what shows a window titled $WINDOW_TITLE"
+    check_marker "$what paints its page"
+}
+
+# expect_refused WHAT: checks that the copy last started ends at once with exit code 1 and
+# shows no window of its own while it runs.
+expect_refused() {
+    local pid=$copy_pid windows_seen=0 count _
+    for _ in $(seq $((EXIT_TIMEOUT * 10))); do
+        count=$(program_windows "$pid" | wc -l)
+        [ "$count" -gt "$windows_seen" ] && windows_seen=$count
+        is_running "$pid" || break
+        sleep "$POLL_INTERVAL"
+    done
+    if ! wait_for_exit "$pid"; then
+        fail "$1 ends within $EXIT_TIMEOUT s (it is still running)"
+        show_log "$copy_log"
+        end_processes "$pid"
+        return
+    fi
+    check_equal "$1 ends with exit code" 1 "$exit_code"
+    check_equal "windows shown by $1" 0 "$windows_seen"
+}
+
+# close_with_key WHAT KEY [PID [WAIT_PID]]: presses the key in the window of the copy last
+# started (or of the process PID) and checks that the copy ends with exit code 0. WAIT_PID is
+# the child of this shell whose end is the copy's, when the program is not that child itself.
+close_with_key() {
+    local what=$1 key=$2 pid=${3:-$copy_pid}
+    local wait_pid=${4:-$pid} window
+    window=$(program_windows "$pid" | head -n1)
+    if [ -z "$window" ]; then
+        if is_running "$pid"; then
+            fail "$what has a window to press $key in"
+        else
+            fail "$what has a window to press $key in (it has ended)"
+        fi
+        end_processes "$wait_pid"
+        return
+    fi
+    # GTK takes no key events sent to a window, only typed ones, which go where the focus is.
+    if ! timeout "$EXIT_TIMEOUT" xdotool windowfocus --sync "$window"; then
+        fail "$what takes the keyboard focus"
+        end_processes "$wait_pid"
+        return
+    fi
+    xdotool key "$key"
+    if ! wait_for_exit "$wait_pid"; then
+        fail "$what ends after $key within $EXIT_TIMEOUT s (it is still running)"
+        end_processes "$wait_pid"
+        return
+    fi
+    check_equal "$what ends after $key with exit code" 0 "$exit_code"
+}
+
+# Moves a window past the right edge of the screen, so that the centre shows what lies behind.
+move_off_screen() {
+    local width
+    read -r width _ < <(xdotool getdisplaygeometry)
+    xdotool windowmove --sync "$1" "$width" 0
+}
+
+if [ -z "${DISPLAY:-}" ] || ! "$SCREEN_PIXEL" 0 0 >/dev/null; then
+    abort "an X server answers on DISPLAY='${DISPLAY:-}'"
+fi
+note "X server $DISPLAY, session bus ${DBUS_SESSION_BUS_ADDRESS:-(none)}"
