@@ -46,8 +46,7 @@ BOOL CDHtmlDialog::OnInitDialog() {
     }
     const std::string module_path = platform::ModulePathUtf8();
     if (!module_path.empty()) {
-        page_address_ = platform::FormatPageAddress(module_path, html_resource_id_);
-        page_->Navigate(page_address_);
+        page_->Navigate(platform::FormatPageAddress(module_path, html_resource_id_));
     }
     return TRUE;
 }

@@ -78,10 +78,6 @@ class CDHtmlDialog : public CDialog, public CDHtmlEventSink, private platform::P
     HRESULT DispatchElementEvent(DISPID event, const std::wstring& source_id);
 
     bool IsDocumentBound() const { return document_bound_; }
-    const std::string& page_address() const { return page_address_; }
-
-    // The page's title never becomes the window text.
-    BOOL m_bUseHtmlTitle = FALSE;
 
     static const MessageMap kMessageMap;
 
@@ -100,7 +96,6 @@ class CDHtmlDialog : public CDialog, public CDHtmlEventSink, private platform::P
 
     UINT html_resource_id_;
     std::unique_ptr<platform::PageView> page_;
-    std::string page_address_;
     bool document_bound_ = false;
     std::vector<std::pair<std::wstring, std::wstring>> remembered_content_;
 };

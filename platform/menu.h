@@ -16,7 +16,6 @@ struct MenuItem {
 class CMenu {
   public:
     BOOL AppendMenuW(UINT flags, UINT_PTR id = 0, LPCWSTR text = nullptr);
-    HMENU GetSafeHmenu() { return this; }
     const std::vector<MenuItem>& items() const { return items_; }
 
   private:

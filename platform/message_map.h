@@ -4,13 +4,12 @@
 
 #include "platform/wintypes.h"
 
-enum class HandlerShape : unsigned char { End, Plain, Command, Timer, SysCommand, Size };
+enum class HandlerShape : unsigned char { End, Plain, Command, Timer, SysCommand };
 
 union MessageHandler {
     void (CWnd::*plain)();
     void (CWnd::*timer)(UINT_PTR);
     void (CWnd::*sys_command)(UINT, LPARAM);
-    void (CWnd::*size)(UINT, int, int);
 };
 
 struct MessageEntry {
@@ -50,13 +49,6 @@ template <class Window>
 MessageEntry OnSysCommandMessage(void (Window::*handler)(UINT, LPARAM)) {
     MessageEntry entry{WM_SYSCOMMAND, 0, HandlerShape::SysCommand, {}};
     entry.handler.sys_command = static_cast<void (CWnd::*)(UINT, LPARAM)>(handler);
-    return entry;
-}
-
-template <class Window>
-MessageEntry OnSizeMessage(void (Window::*handler)(UINT, int, int)) {
-    MessageEntry entry{WM_SIZE, 0, HandlerShape::Size, {}};
-    entry.handler.size = static_cast<void (CWnd::*)(UINT, int, int)>(handler);
     return entry;
 }
 

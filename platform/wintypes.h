@@ -50,14 +50,10 @@ constexpr DISPID DISPID_HTMLELEMENTEVENTS_ONCLICK = -600;
 
 // Messages.
 constexpr UINT WM_DESTROY = 0x0002;
-constexpr UINT WM_SIZE = 0x0005;
 constexpr UINT WM_CLOSE = 0x0010;
-constexpr UINT WM_SETICON = 0x0080;
-constexpr UINT WM_INITDIALOG = 0x0110;
 constexpr UINT WM_COMMAND = 0x0111;
 constexpr UINT WM_SYSCOMMAND = 0x0112;
 constexpr UINT WM_TIMER = 0x0113;
-constexpr UINT WM_USER = 0x0400;
 
 // System commands.
 constexpr UINT SC_SIZE = 0xF000;
@@ -71,10 +67,6 @@ constexpr UINT SC_RESTORE = 0xF120;
 constexpr int IDOK = 1;
 constexpr int IDCANCEL = 2;
 
-// Icon sizes of WM_SETICON.
-constexpr WPARAM ICON_SMALL = 0;
-constexpr WPARAM ICON_BIG = 1;
-
 // Menu flags.
 constexpr UINT MF_STRING = 0x0000;
 constexpr UINT MF_GRAYED = 0x0001;
@@ -83,24 +75,16 @@ constexpr UINT MF_SEPARATOR = 0x0800;
 
 // Window styles used by the dialog templates.
 constexpr DWORD WS_POPUP = 0x80000000u;
-constexpr DWORD WS_CHILD = 0x40000000u;
-constexpr DWORD WS_VISIBLE = 0x10000000u;
 constexpr DWORD WS_CAPTION = 0x00C00000u;
 constexpr DWORD WS_SYSMENU = 0x00080000u;
 constexpr DWORD DS_MODALFRAME = 0x80u;
 constexpr DWORD DS_SETFONT = 0x40u;
 constexpr DWORD DS_FIXEDSYS = 0x08u;
-constexpr DWORD DS_CENTER = 0x0800u;
-constexpr DWORD DS_ABSALIGN = 0x01u;
 
 // Waits.
 constexpr DWORD WAIT_OBJECT_0 = 0x00000000u;
-constexpr DWORD WAIT_ABANDONED = 0x00000080u;
 constexpr DWORD WAIT_TIMEOUT = 0x00000102u;
 constexpr DWORD WAIT_FAILED = 0xFFFFFFFFu;
-constexpr DWORD INFINITE = 0xFFFFFFFFu;
-
-constexpr DWORD MAX_PATH = 260;
 
 // A resource named by number where a name is expected.
 inline LPCWSTR MAKEINTRESOURCEW(WORD number) {

@@ -37,21 +37,18 @@ bool CWnd::CreateNative(const platform::NativeWindowSpec& spec, DWORD style) {
     m_hWnd = this;
     LiveWindows().insert(m_hWnd);
     enabled_ = true;
-    visible_ = false;
     return true;
 }
 
 void CWnd::ShowNative(CWnd* owner) {
     if (native_) {
         native_->Show(owner != nullptr ? owner->native_.get() : nullptr);
-        visible_ = true;
     }
 }
 
 void CWnd::HideNative() {
     if (native_) {
         native_->Hide();
-        visible_ = false;
     }
 }
 
@@ -68,7 +65,6 @@ BOOL CWnd::DestroyWindow() {
     }
     m_hWnd = nullptr;
     native_.reset();
-    visible_ = false;
     return TRUE;
 }
 
@@ -186,11 +182,6 @@ bool CWnd::Dispatch(const MessageEntry& entry, WPARAM wparam, LPARAM lparam) {
             return true;
         case HandlerShape::SysCommand:
             (this->*entry.handler.sys_command)(static_cast<UINT>(wparam), lparam);
-            return true;
-        case HandlerShape::Size:
-            (this->*entry.handler.size)(static_cast<UINT>(wparam),
-                                        static_cast<int>(lparam & 0xFFFF),
-                                        static_cast<int>((lparam >> 16) & 0xFFFF));
             return true;
         case HandlerShape::End:
             break;

@@ -34,7 +34,6 @@ class CWnd : protected platform::NativeWindowEvents {
 
     BOOL EnableWindow(BOOL enable);
     BOOL IsWindowEnabled() const { return m_hWnd != nullptr && enabled_; }
-    BOOL IsWindowVisible() const { return m_hWnd != nullptr && visible_; }
 
     BOOL DestroyWindow();
 
@@ -79,7 +78,6 @@ class CWnd : protected platform::NativeWindowEvents {
     HICON small_icon_ = nullptr;
     HICON big_icon_ = nullptr;
     bool enabled_ = true;
-    bool visible_ = false;
 };
 
 // True while `window` names a window that exists.

@@ -151,7 +151,6 @@ void ScriptedBackend::AdvanceBy(unsigned milliseconds) {
 }
 
 bool ScriptedBackend::ReadMemoryStatus(DWORDLONG& total_bytes, DWORDLONG& available_bytes) {
-    ++memory_reads_;
     if (!memory_) {
         return false;
     }

@@ -133,7 +133,6 @@ class ScriptedBackend final : public Backend {
     void SetMemoryStatus(std::optional<std::pair<DWORDLONG, DWORDLONG>> status) {
         memory_ = status;
     }
-    int memory_reads() const { return memory_reads_; }
 
     // Windows and pages alive now, oldest first.
     const std::vector<ScriptedWindow*>& windows() const { return windows_; }
@@ -159,7 +158,6 @@ class ScriptedBackend final : public Backend {
     std::deque<std::function<void()>> posted_;
     std::deque<std::function<void()>> steps_;
     std::optional<std::pair<DWORDLONG, DWORDLONG>> memory_;
-    int memory_reads_ = 0;
     std::vector<ScriptedWindow*> windows_;
     std::vector<ScriptedPage*> pages_;
 };
