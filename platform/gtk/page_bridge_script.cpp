@@ -24,6 +24,8 @@ const char kPageBridgeScript[] = R"js(
 })();
 )js";
 
+const char kHostStyleSheet[] = "html { overflow: hidden !important; }";
+
 const char kSetElementContentFunction[] = R"js(
 const matches = [];
 for (const element of document.getElementsByTagName('*')) {

@@ -7,6 +7,8 @@ namespace platform::gtk {
 extern const char kBridgeWorld[];
 extern const char kBridgeHandler[];
 extern const char kPageBridgeScript[];
+// The host's own style: a page shows no scroll bars and does not scroll, as a dialog's face.
+extern const char kHostStyleSheet[];
 // Replaces the inner HTML of the one element whose id is `id` by `html`; both are arguments.
 extern const char kSetElementContentFunction[];
 // Posts "painted" once the page's next frame after this call has been drawn.

@@ -83,6 +83,11 @@ WebPageView::WebPageView(GtkNativeWindow& host, PageEvents& events, WebKitWebVie
         WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, kBridgeWorld, nullptr, nullptr);
     webkit_user_content_manager_add_script(content_, script);
     webkit_user_script_unref(script);
+    WebKitUserStyleSheet* style =
+        webkit_user_style_sheet_new(kHostStyleSheet, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                    WEBKIT_USER_STYLE_LEVEL_USER, nullptr, nullptr);
+    webkit_user_content_manager_add_style_sheet(content_, style);
+    webkit_user_style_sheet_unref(style);
 
     g_signal_connect(view_, "load-changed", G_CALLBACK(OnLoadChanged), this);
     g_signal_connect(view_, "decide-policy", G_CALLBACK(OnDecidePolicy), this);

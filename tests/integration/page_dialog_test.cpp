@@ -195,3 +195,29 @@ TEST_F(RealPage, ANestedDialogIsOwnedCentredAndTheOwnersTimerGoesOn) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace harness;
+
+TEST(RealPageHost, ThePageShowsNoScrollBarsAndDoesNotScroll) {
+    CDHtmlDialog dialog{102, 104};
+    AfxGetApp()->m_pMainWnd = &dialog;
+    WhileRunning(dialog, [&] {
+        ASSERT_TRUE(WaitForPage(dialog));
+        WebKitWebView* view = NewestView();
+        Evaluate(view,
+                 "document.documentElement.style.overflow = 'auto'; "
+                 "document.body.style.overflow = 'visible'; "
+                 "document.body.style.height = '5000px'; 1");
+        for (int press = 0; press < 3; ++press) {
+            TypeKey(NativeOf(dialog)->window(), GDK_KEY_Page_Down);
+        }
+        PumpFor(500);
+        EXPECT_EQ(Evaluate(view, "window.scrollY"), "0");
+        dialog.EndDialog(IDOK);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+}
+
+}  // namespace
