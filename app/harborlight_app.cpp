@@ -4,10 +4,6 @@
 
 #include "windows/harborlight_dlg.h"
 
-namespace {
-CHarborlightApp the_app;
-}
-
 CHarborlightApp::CHarborlightApp() {
     m_dwRestartManagerSupportFlags = AFX_RESTART_MANAGER_SUPPORT_RESTART;
 }

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdio>
+#include <deque>
+#include <memory>
 #include <string>
 
 #include "platform/text.h"
@@ -130,10 +132,19 @@ Outcome TakeAbstractSocket(KernelObject& mutex) {
     return Outcome::Unavailable;
 }
 
+// Handles stay open until the process ends, as the kernel's would.
+std::deque<std::unique_ptr<KernelObject>>& OpenHandles() {
+    static std::deque<std::unique_ptr<KernelObject>> handles;
+    return handles;
+}
+
 }  // namespace
 
 HANDLE CreateMutexW(void* /*security_attributes*/, BOOL initial_owner, LPCWSTR name) {
-    auto* mutex = new KernelObject{platform::ToUtf8(name != nullptr ? name : L""), nullptr, -1, 0};
+    auto* mutex = OpenHandles()
+                      .emplace_back(std::make_unique<KernelObject>(KernelObject{
+                          platform::ToUtf8(name != nullptr ? name : L""), nullptr, -1, 0}))
+                      .get();
     if (initial_owner) {
         WaitForSingleObject(mutex, 0);
     }
