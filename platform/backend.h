@@ -32,7 +32,7 @@ class NativeWindowEvents {
     ~NativeWindowEvents() = default;
 };
 
-struct NativeWindowSpec {
+struct WindowLayout {
     int client_width = 0;  // pixels at scale 1
     int client_height = 0;
     bool has_caption = false;
@@ -44,7 +44,7 @@ using MenuChoice = std::function<void(UINT_PTR id)>;
 enum class ControlKind { Text, Icon, PushButton };
 
 // A control of a dialog template, placed in pixels at scale 1.
-struct ControlSpec {
+struct ControlLayout {
     ControlKind kind = ControlKind::Text;
     UINT id = 0;
     int x = 0, y = 0, width = 0, height = 0;
@@ -52,7 +52,7 @@ struct ControlSpec {
     bool access_keys = true;  // "&" marks an access key
     bool is_default = false;  // the default push button, focused first
     HICON icon = nullptr;
-    bool operator==(const ControlSpec&) const = default;
+    bool operator==(const ControlLayout&) const = default;
 };
 
 class NativeWindow {
@@ -68,7 +68,7 @@ class NativeWindow {
     virtual void Activate() = 0;
     // Shows the items as a popup menu at the window's top left; `chosen` gets the chosen id.
     virtual void PopupMenu(const std::vector<MenuItem>& items, MenuChoice chosen) = 0;
-    virtual void AddControl(const ControlSpec& control) = 0;
+    virtual void AddControl(const ControlLayout& control) = 0;
     // Lets the user move the window with the keyboard or the pointer.
     virtual void BeginMove() = 0;
     virtual void Minimize() = 0;
@@ -105,7 +105,7 @@ using TimerToken = std::uint64_t;
 class Backend {
   public:
     virtual ~Backend() = default;
-    virtual std::unique_ptr<NativeWindow> CreateNativeWindow(const NativeWindowSpec& spec,
+    virtual std::unique_ptr<NativeWindow> CreateNativeWindow(const WindowLayout& layout,
                                                              NativeWindowEvents& events) = 0;
     // Null when no page can be shown in the window.
     virtual std::unique_ptr<PageView> CreatePageView(NativeWindow& host, PageEvents& events) = 0;

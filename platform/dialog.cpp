@@ -29,11 +29,11 @@ constexpr DWORD kStaticIcon = 0x03;
 constexpr DWORD kStaticNoPrefix = 0x80;
 
 // The control a template item describes; nothing for a kind this platform does not draw.
-std::optional<platform::ControlSpec> ControlFor(const platform::DialogControl& item) {
+std::optional<platform::ControlLayout> ControlFor(const platform::DialogControl& item) {
     if (!item.window_class.number) {
         return std::nullopt;
     }
-    platform::ControlSpec control;
+    platform::ControlLayout control;
     control.id = static_cast<UINT>(item.id & 0xFFFF);
     control.x = platform::HorizontalDialogUnitsToPixels(item.x);
     control.y = platform::VerticalDialogUnitsToPixels(item.y);
@@ -97,17 +97,17 @@ INT_PTR CDialog::DoModal() {
     if (!template_) {
         return -1;
     }
-    platform::NativeWindowSpec spec;
-    spec.client_width = platform::HorizontalDialogUnitsToPixels(template_->cx);
-    spec.client_height = platform::VerticalDialogUnitsToPixels(template_->cy);
-    spec.has_caption = (template_->style & WS_CAPTION) == WS_CAPTION;
-    spec.caption = ToUtf8(template_->caption);
+    platform::WindowLayout layout;
+    layout.client_width = platform::HorizontalDialogUnitsToPixels(template_->cx);
+    layout.client_height = platform::VerticalDialogUnitsToPixels(template_->cy);
+    layout.has_caption = (template_->style & WS_CAPTION) == WS_CAPTION;
+    layout.caption = ToUtf8(template_->caption);
 
     CWnd* owner = ModalOwner();
-    if (!CreateNative(spec, template_->style)) {
+    if (!CreateNative(layout, template_->style)) {
         return -1;
     }
-    SetWindowTextW(platform::ToWide(spec.caption).c_str());
+    SetWindowTextW(platform::ToWide(layout.caption).c_str());
     CreateControls();
     ended_ = false;
     result_ = -1;
@@ -137,8 +137,8 @@ INT_PTR CDialog::DoModal() {
 
 namespace platform {
 
-std::vector<ControlSpec> ControlsFor(const DialogTemplate& dialog) {
-    std::vector<ControlSpec> controls;
+std::vector<ControlLayout> ControlsFor(const DialogTemplate& dialog) {
+    std::vector<ControlLayout> controls;
     for (const DialogControl& item : dialog.controls) {
         if (const auto control = ControlFor(item)) {
             controls.push_back(*control);
@@ -150,7 +150,7 @@ std::vector<ControlSpec> ControlsFor(const DialogTemplate& dialog) {
 }  // namespace platform
 
 void CDialog::CreateControls() {
-    for (const platform::ControlSpec& control : platform::ControlsFor(*template_)) {
+    for (const platform::ControlLayout& control : platform::ControlsFor(*template_)) {
         native_window()->AddControl(control);
     }
 }

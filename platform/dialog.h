@@ -56,7 +56,7 @@ class CDialog : public CWnd {
 namespace platform {
 
 // The controls of a template this platform draws, placed in pixels; others are left out.
-std::vector<ControlSpec> ControlsFor(const DialogTemplate& dialog);
+std::vector<ControlLayout> ControlsFor(const DialogTemplate& dialog);
 
 }  // namespace platform
 

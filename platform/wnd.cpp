@@ -27,8 +27,8 @@ CWnd::~CWnd() {
     DestroyWindow();
 }
 
-bool CWnd::CreateNative(const platform::NativeWindowSpec& spec, DWORD style) {
-    native_ = platform::ActiveBackend().CreateNativeWindow(spec, *this);
+bool CWnd::CreateNative(const platform::WindowLayout& layout, DWORD style) {
+    native_ = platform::ActiveBackend().CreateNativeWindow(layout, *this);
     if (!native_) {
         return false;
     }

@@ -54,7 +54,7 @@ class CWnd : protected platform::NativeWindowEvents {
     virtual const MessageMap* GetMessageMap() const { return &kMessageMap; }
 
     // Creates the native window with these window styles; false when the backend cannot.
-    bool CreateNative(const platform::NativeWindowSpec& spec, DWORD style);
+    bool CreateNative(const platform::WindowLayout& layout, DWORD style);
     void ShowNative(CWnd* owner);
     void HideNative();
 

@@ -14,9 +14,9 @@ struct GtkBackend::Scheduled {
     std::function<void()> fire;
 };
 
-std::unique_ptr<NativeWindow> GtkBackend::CreateNativeWindow(const NativeWindowSpec& spec,
+std::unique_ptr<NativeWindow> GtkBackend::CreateNativeWindow(const WindowLayout& layout,
                                                              NativeWindowEvents& events) {
-    return std::make_unique<GtkNativeWindow>(spec, events);
+    return std::make_unique<GtkNativeWindow>(layout, events);
 }
 
 std::unique_ptr<PageView> GtkBackend::CreatePageView(NativeWindow& host, PageEvents& events) {

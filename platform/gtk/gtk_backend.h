@@ -9,7 +9,7 @@ namespace platform::gtk {
 
 class GtkBackend final : public Backend {
   public:
-    std::unique_ptr<NativeWindow> CreateNativeWindow(const NativeWindowSpec& spec,
+    std::unique_ptr<NativeWindow> CreateNativeWindow(const WindowLayout& layout,
                                                      NativeWindowEvents& events) override;
     std::unique_ptr<PageView> CreatePageView(NativeWindow& host, PageEvents& events) override;
     TimerToken ScheduleOnce(unsigned milliseconds, std::function<void()> fire) override;

@@ -25,17 +25,17 @@ GdkRectangle WorkAreaOf(GdkMonitor* monitor) {
 
 }  // namespace
 
-GtkNativeWindow::GtkNativeWindow(const NativeWindowSpec& spec, NativeWindowEvents& events)
+GtkNativeWindow::GtkNativeWindow(const WindowLayout& layout, NativeWindowEvents& events)
     : events_(events),
       window_(gtk_window_new(GTK_WINDOW_TOPLEVEL)),
-      width_(spec.client_width),
-      height_(spec.client_height) {
+      width_(layout.client_width),
+      height_(layout.client_height) {
     g_object_ref_sink(window_);
-    gtk_window_set_decorated(window(), spec.has_caption);
+    gtk_window_set_decorated(window(), layout.has_caption);
     gtk_window_set_resizable(window(), FALSE);
     gtk_widget_set_size_request(window_, width_, height_);
     gtk_window_set_default_size(window(), width_, height_);
-    gtk_window_set_title(window(), spec.caption.c_str());
+    gtk_window_set_title(window(), layout.caption.c_str());
     g_signal_connect(window_, "key-press-event", G_CALLBACK(OnKeyPress), this);
     g_signal_connect(window_, "delete-event", G_CALLBACK(OnDelete), this);
 }
@@ -210,7 +210,7 @@ GdkPixbuf* StandardSizeImage(HICON icon) {
 
 }  // namespace
 
-void GtkNativeWindow::AddControl(const ControlSpec& control) {
+void GtkNativeWindow::AddControl(const ControlLayout& control) {
     if (controls_ == nullptr) {
         controls_ = gtk_fixed_new();
         gtk_container_add(GTK_CONTAINER(window_), controls_);

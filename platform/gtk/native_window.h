@@ -11,7 +11,7 @@ namespace platform::gtk {
 
 class GtkNativeWindow final : public NativeWindow {
   public:
-    GtkNativeWindow(const NativeWindowSpec& spec, NativeWindowEvents& events);
+    GtkNativeWindow(const WindowLayout& layout, NativeWindowEvents& events);
     ~GtkNativeWindow() override;
 
     void SetTitle(const std::string& title) override;
@@ -21,7 +21,7 @@ class GtkNativeWindow final : public NativeWindow {
     void Hide() override;
     void Activate() override;
     void PopupMenu(const std::vector<MenuItem>& items, MenuChoice chosen) override;
-    void AddControl(const ControlSpec& control) override;
+    void AddControl(const ControlLayout& control) override;
     void BeginMove() override;
     void Minimize() override;
 

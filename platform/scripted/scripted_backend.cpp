@@ -82,9 +82,9 @@ ScriptedBackend::ScriptedBackend() = default;
 
 ScriptedBackend::~ScriptedBackend() = default;
 
-std::unique_ptr<NativeWindow> ScriptedBackend::CreateNativeWindow(const NativeWindowSpec& spec,
+std::unique_ptr<NativeWindow> ScriptedBackend::CreateNativeWindow(const WindowLayout& layout,
                                                                   NativeWindowEvents& events) {
-    auto window = std::make_unique<ScriptedWindow>(*this, spec, events);
+    auto window = std::make_unique<ScriptedWindow>(*this, layout, events);
     windows_.push_back(window.get());
     return window;
 }

@@ -18,9 +18,8 @@ class ScriptedBackend;
 
 class ScriptedWindow final : public NativeWindow {
   public:
-    ScriptedWindow(ScriptedBackend& backend, const NativeWindowSpec& spec,
-                   NativeWindowEvents& events)
-        : spec(spec), backend_(backend), events_(events) {}
+    ScriptedWindow(ScriptedBackend& backend, const WindowLayout& layout, NativeWindowEvents& events)
+        : layout(layout), backend_(backend), events_(events) {}
     ~ScriptedWindow() override;
     void SetTitle(const std::string& text) override { title = text; }
     void SetIcons(HICON small, HICON big) override {
@@ -39,7 +38,7 @@ class ScriptedWindow final : public NativeWindow {
         popup_items = items;
         popup_choice_ = std::move(chosen);
     }
-    void AddControl(const ControlSpec& control) override { controls.push_back(control); }
+    void AddControl(const ControlLayout& control) override { controls.push_back(control); }
     void BeginMove() override { ++moves_begun; }
     void Minimize() override { ++times_minimized; }
 
@@ -51,7 +50,7 @@ class ScriptedWindow final : public NativeWindow {
     // Chooses an item of the popup menu on show, as the user would; false without one.
     bool ChooseFromPopup(UINT_PTR id);
 
-    NativeWindowSpec spec;
+    WindowLayout layout;
     std::string title;
     HICON small_icon = nullptr;
     HICON big_icon = nullptr;
@@ -63,7 +62,7 @@ class ScriptedWindow final : public NativeWindow {
     int moves_begun = 0;
     int times_minimized = 0;
     std::vector<MenuItem> popup_items;  // the popup menu on show, empty when none
-    std::vector<ControlSpec> controls;
+    std::vector<ControlLayout> controls;
 
   private:
     MenuChoice popup_choice_;
@@ -111,7 +110,7 @@ class ScriptedBackend final : public Backend {
     ScriptedBackend();
     ~ScriptedBackend() override;
 
-    std::unique_ptr<NativeWindow> CreateNativeWindow(const NativeWindowSpec& spec,
+    std::unique_ptr<NativeWindow> CreateNativeWindow(const WindowLayout& layout,
                                                      NativeWindowEvents& events) override;
     std::unique_ptr<PageView> CreatePageView(NativeWindow& host, PageEvents& events) override;
     TimerToken ScheduleOnce(unsigned milliseconds, std::function<void()> fire) override;

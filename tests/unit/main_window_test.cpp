@@ -31,9 +31,9 @@ class MainWindow : public ScriptedTest {
 TEST_F(MainWindow, ItsWindowTextIconsSizeAndPage) {
     backend.QueueModalStep([this] {
         ScriptedWindow& window = LastWindow();
-        EXPECT_EQ(window.spec.client_width, 718);
-        EXPECT_EQ(window.spec.client_height, 461);
-        EXPECT_FALSE(window.spec.has_caption);
+        EXPECT_EQ(window.layout.client_width, 718);
+        EXPECT_EQ(window.layout.client_height, 461);
+        EXPECT_FALSE(window.layout.has_caption);
         EXPECT_EQ(window.title, "Quillbright");
         EXPECT_EQ(dialog.GetWindowTextW(), L"Quillbright");
         const HICON program_icon = LoadIconW(nullptr, MAKEINTRESOURCEW(128));

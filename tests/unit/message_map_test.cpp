@@ -7,7 +7,7 @@ namespace {
 
 class BaseWindow : public CWnd {
   public:
-    BaseWindow() { CreateNative(platform::NativeWindowSpec{10, 10, false, ""}, 0); }
+    BaseWindow() { CreateNative(platform::WindowLayout{10, 10, false, ""}, 0); }
     void OnBaseTimer(UINT_PTR) { calls.push_back("base timer"); }
     void OnBaseSysCommand(UINT command, LPARAM) {
         calls.push_back("base syscommand " + std::to_string(command));

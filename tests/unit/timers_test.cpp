@@ -10,7 +10,7 @@ namespace {
 class TimedWindow : public CWnd {
   public:
     explicit TimedWindow(platform::scripted::ScriptedBackend& backend) : backend_(backend) {
-        CreateNative(platform::NativeWindowSpec{100, 100, false, ""}, 0);
+        CreateNative(platform::WindowLayout{100, 100, false, ""}, 0);
     }
 
     void OnTimer(UINT_PTR id) {
