@@ -17,6 +17,7 @@ readonly WINDOW_TITLE='Quillbright'
 readonly START_TIMEOUT=30
 readonly EXIT_TIMEOUT=15
 readonly POLL_INTERVAL=0.1
+readonly POLLS_PER_SECOND=10
 readonly NO_SESSION_BUS='unix:path=/nonexistent'
 if [ "${3:-}" = --without-session-bus ]; then
     export DBUS_SESSION_BUS_ADDRESS=$NO_SESSION_BUS
@@ -92,16 +93,15 @@ end_processes() {
     done
     [ "${#tree[@]}" -eq 0 ] && return 0
     kill -TERM "${tree[@]}" 2>/dev/null
-    local _
-    for _ in $(seq 50); do
-        local alive=0
-        for pid in "${tree[@]}"; do
-            kill -0 "$pid" 2>/dev/null && alive=1
-        done
-        [ "$alive" -eq 0 ] && return 0
-        sleep "$POLL_INTERVAL"
+    poll_until 5 all_ended "${tree[@]}" || kill -KILL "${tree[@]}" 2>/dev/null
+    return 0
+}
+
+all_ended() {
+    local pid
+    for pid in "$@"; do
+        is_running "$pid" && return 1
     done
-    kill -KILL "${tree[@]}" 2>/dev/null
     return 0
 }
 
@@ -127,16 +127,24 @@ start_copy() {
 }
 
 is_running() { kill -0 "$1" 2>/dev/null; }
+has_ended() { ! is_running "$1"; }
+
+# poll_until SECONDS COMMAND...: runs the command every POLL_INTERVAL until it succeeds; returns
+# 1 when it has not succeeded within SECONDS.
+poll_until() {
+    local limit=$1 _
+    shift
+    for _ in $(seq $((limit * POLLS_PER_SECOND))); do
+        "$@" && return 0
+        sleep "$POLL_INTERVAL"
+    done
+    return 1
+}
 
 # wait_for_exit PID: waits for a child of this shell to end and sets exit_code; returns 1 (and
 # leaves the process running) when it has not ended within EXIT_TIMEOUT seconds.
 wait_for_exit() {
-    local _
-    for _ in $(seq $((EXIT_TIMEOUT * 10))); do
-        is_running "$1" || break
-        sleep "$POLL_INTERVAL"
-    done
-    is_running "$1" && return 1
+    poll_until "$EXIT_TIMEOUT" has_ended "$1" || return 1
     wait "$1" 2>/dev/null
     exit_code=$?
     return 0
@@ -146,15 +154,11 @@ wait_for_exit() {
 # search when a window goes away while it looks (an X error, BadWindow), as happens while any
 # copy is closing, so a search that met one is made again.
 search_windows() {
-    local errors="$WORK_DIR/search-errors" found _
-    for _ in $(seq $((EXIT_TIMEOUT * 10))); do
-        found=$(xdotool search --onlyvisible --name "^$WINDOW_TITLE\$" 2>"$errors")
-        if ! grep -q 'X Error' "$errors"; then
-            echo "$found"
-            return 0
-        fi
-        sleep "$POLL_INTERVAL"
-    done
+    local errors="$WORK_DIR/search-errors" found=""
+    if poll_until "$EXIT_TIMEOUT" search_windows_once; then
+        echo "$found"
+        return 0
+    fi
     echo "xdotool cannot search the windows:" >&2
     cat "$errors" >&2
     return 1
@@ -185,29 +189,28 @@ centre_colour() {
     "$SCREEN_PIXEL" "$x" "$y"
 }
 
+# One search, into search_windows' found; fails when the search met an X error.
+search_windows_once() {
+    found=$(xdotool search --onlyvisible --name "^$WINDOW_TITLE\$" 2>"$errors")
+    ! grep -q 'X Error' "$errors"
+}
+
 # wait_for_window PID: waits for the process to show its window and sets window_id; returns 1
 # when the process ends first or no window comes within START_TIMEOUT seconds.
 wait_for_window() {
-    local _
     window_id=""
-    for _ in $(seq $((START_TIMEOUT * 10))); do
-        window_id=$(program_windows "$1" | head -n1)
-        [ -n "$window_id" ] && return 0
-        is_running "$1" || return 1
-        sleep "$POLL_INTERVAL"
-    done
-    return 1
+    poll_until "$START_TIMEOUT" window_shown_or_ended "$1" && [ -n "$window_id" ]
+}
+
+window_shown_or_ended() {
+    window_id=$(program_windows "$1" | head -n1)
+    [ -n "$window_id" ] || has_ended "$1"
 }
 
 # Waits for the centre of the screen to show the page's colour; returns 1 after START_TIMEOUT.
-wait_for_marker() {
-    local _
-    for _ in $(seq $((START_TIMEOUT * 10))); do
-        [ "$(centre_colour)" = "$MARKER_COLOUR" ] && return 0
-        sleep "$POLL_INTERVAL"
-    done
-    return 1
-}
+wait_for_marker() { poll_until "$START_TIMEOUT" centre_shows_marker; }
+
+centre_shows_marker() { [ "$(centre_colour)" = "$MARKER_COLOUR" ]; }
 
 # check_marker WHAT: checks that the centre of the screen comes to show the page's colour.
 check_marker() {
@@ -241,16 +244,19 @@ expect_window_shown() {
     check_marker "$what paints its page"
 }
 
+# Keeps in windows_seen the most windows the process has shown; succeeds once it has ended.
+count_windows_until_ended() {
+    local count
+    count=$(program_windows "$1" | wc -l)
+    [ "$count" -gt "$windows_seen" ] && windows_seen=$count
+    has_ended "$1"
+}
+
 # expect_refused WHAT: checks that the copy last started ends at once with exit code 1 and
 # shows no window of its own while it runs.
 expect_refused() {
-    local pid=$copy_pid windows_seen=0 count _
-    for _ in $(seq $((EXIT_TIMEOUT * 10))); do
-        count=$(program_windows "$pid" | wc -l)
-        [ "$count" -gt "$windows_seen" ] && windows_seen=$count
-        is_running "$pid" || break
-        sleep "$POLL_INTERVAL"
-    done
+    local pid=$copy_pid windows_seen=0
+    poll_until "$EXIT_TIMEOUT" count_windows_until_ended "$pid"
     if ! wait_for_exit "$pid"; then
         fail "$1 ends within $EXIT_TIMEOUT s (it is still running)"
         show_log "$copy_log"

@@ -21,14 +21,13 @@ guard_socket_name() { echo "quillbright-mutex-$1-$2-Quillbright"; }
 # Waits for the program to start under the given launcher, a child of this shell; sets
 # program_pid.
 wait_for_program_under() {
-    local _
-    for _ in $(seq $((START_TIMEOUT * 10))); do
-        program_pid=$(pgrep -P "$1" -x "$(basename "$PROGRAM")" | head -n1)
-        [ -n "$program_pid" ] && return 0
-        is_running "$1" || return 1
-        sleep "$POLL_INTERVAL"
-    done
-    return 1
+    program_pid=""
+    poll_until "$START_TIMEOUT" program_started_or_launcher_ended "$1" && [ -n "$program_pid" ]
+}
+
+program_started_or_launcher_ended() {
+    program_pid=$(pgrep -P "$1" -x "$(basename "$PROGRAM")" | head -n1)
+    [ -n "$program_pid" ] || has_ended "$1"
 }
 
 start_private_display() {
@@ -36,12 +35,7 @@ start_private_display() {
     Xvfb -displayfd 3 -ac -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" \
         >"$WORK_DIR/xvfb.log" 2>&1 &
     track $!
-    local _
-    for _ in $(seq $((START_TIMEOUT * 10))); do
-        [ -s "$display_file" ] && break
-        sleep "$POLL_INTERVAL"
-    done
-    [ -s "$display_file" ] || abort "an X server of this test's own starts"
+    poll_until "$START_TIMEOUT" test -s "$display_file" || abort "an X server of this test's own starts"
     DISPLAY=":$(head -n1 "$display_file")"
     export DISPLAY
 }
@@ -94,11 +88,8 @@ signal.pause()
 ' "$squatted"
 squatter=$copy_pid
 squatter_log=$copy_log
-for _ in $(seq $((START_TIMEOUT * 10))); do
-    grep -q holding "$squatter_log" && break
-    is_running "$squatter" || break
-    sleep "$POLL_INTERVAL"
-done
+squatter_holds_or_ended() { grep -q holding "$squatter_log" || has_ended "$squatter"; }
+poll_until "$START_TIMEOUT" squatter_holds_or_ended
 grep -q holding "$squatter_log" || {
     show_log "$squatter_log"
     abort "$OTHER_USER holds the socket name $squatted"

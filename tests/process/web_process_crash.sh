@@ -9,14 +9,11 @@ readonly WEB_PROCESS_NAME=WebKitWebProces # the kernel keeps 15 characters of a 
 web_process_of() { pgrep -P "$1" -x "$WEB_PROCESS_NAME" | head -n1; }
 
 # Waits for the program to run a page process other than the one given; sets web_process.
-wait_for_new_web_process() {
-    local _
-    for _ in $(seq $((START_TIMEOUT * 10))); do
-        web_process=$(web_process_of "$1")
-        [ -n "$web_process" ] && [ "$web_process" != "$2" ] && return 0
-        sleep "$POLL_INTERVAL"
-    done
-    return 1
+wait_for_new_web_process() { poll_until "$START_TIMEOUT" runs_new_web_process "$1" "$2"; }
+
+runs_new_web_process() {
+    web_process=$(web_process_of "$1")
+    [ -n "$web_process" ] && [ "$web_process" != "$2" ]
 }
 
 start_copy "$PROGRAM"
