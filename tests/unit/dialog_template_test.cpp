@@ -31,6 +31,21 @@ void PutText(std::string& out, std::u16string_view text) {
     PutWord(out, 0);
 }
 
+// The fixed part of one control, up to and including its class number; its title follows.
+void PutControl(std::string& out, std::uint32_t style, std::array<std::uint16_t, 4> placement,
+                std::uint32_t id, std::uint16_t class_number) {
+    while (out.size() % 4 != 0)
+        out += '\0';
+    PutDword(out, 0);
+    PutDword(out, 0);
+    PutDword(out, style);
+    for (std::uint16_t value : placement)
+        PutWord(out, value);
+    PutDword(out, id);
+    PutWord(out, 0xFFFF);
+    PutWord(out, class_number);
+}
+
 // A captioned box with one static picture named by number and one text control.
 std::string BoxWithTwoControls() {
     std::string out;
@@ -50,29 +65,11 @@ std::string BoxWithTwoControls() {
     out += '\0';
     out += '\1';
     PutText(out, u"MS Shell Dlg");
-    while (out.size() % 4 != 0)
-        out += '\0';
-    PutDword(out, 0);
-    PutDword(out, 0);
-    PutDword(out, 0x50000003);
-    for (std::uint16_t value : {14, 14, 21, 20})
-        PutWord(out, value);
-    PutDword(out, 0xFFFFFFFF);
-    PutWord(out, 0xFFFF);
-    PutWord(out, 0x0082);
+    PutControl(out, 0x50000003, {14, 14, 21, 20}, 0xFFFFFFFF, 0x0082);
     PutWord(out, 0xFFFF);
     PutWord(out, 129);
     PutWord(out, 0);
-    while (out.size() % 4 != 0)
-        out += '\0';
-    PutDword(out, 0);
-    PutDword(out, 0);
-    PutDword(out, 0x50030001);
-    for (std::uint16_t value : {113, 41, 50, 14})
-        PutWord(out, value);
-    PutDword(out, 1);
-    PutWord(out, 0xFFFF);
-    PutWord(out, 0x0080);
+    PutControl(out, 0x50030001, {113, 41, 50, 14}, 1, 0x0080);
     PutText(out, u"ОК");
     PutWord(out, 0);
     return out;
