@@ -1,20 +1,13 @@
 #include "platform/icon_group.h"
 
-#include <cstring>
 #include <map>
 
 #include "platform/resource_bundle.h"
+#include "platform/stored_values.h"
 
 namespace platform {
 
 namespace {
-
-template <class Value>
-Value ReadAt(std::string_view bytes, std::size_t offset) {
-    Value value{};
-    std::memcpy(&value, bytes.data() + offset, sizeof(Value));
-    return value;
-}
 
 constexpr std::size_t kDirectorySize = 6;
 constexpr std::size_t kEntrySize = 16;
@@ -23,22 +16,22 @@ constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
 }  // namespace
 
 std::optional<IconGroup> ParseIconFile(std::string_view bytes) {
-    if (bytes.size() < kDirectorySize || ReadAt<WORD>(bytes, 0) != 0 ||
-        ReadAt<WORD>(bytes, 2) != 1) {
+    if (bytes.size() < kDirectorySize || StoredValueAt<WORD>(bytes, 0) != 0 ||
+        StoredValueAt<WORD>(bytes, 2) != 1) {
         return std::nullopt;
     }
-    const WORD count = ReadAt<WORD>(bytes, 4);
+    const WORD count = StoredValueAt<WORD>(bytes, 4);
     if (count == 0 || bytes.size() < kDirectorySize + count * kEntrySize) {
         return std::nullopt;
     }
     IconGroup group;
     for (WORD i = 0; i < count; ++i) {
         const std::size_t entry = kDirectorySize + i * kEntrySize;
-        const auto width = ReadAt<BYTE>(bytes, entry);
-        const auto height = ReadAt<BYTE>(bytes, entry + 1);
-        const auto bit_count = ReadAt<WORD>(bytes, entry + 6);
-        const auto size = ReadAt<DWORD>(bytes, entry + 8);
-        const auto offset = ReadAt<DWORD>(bytes, entry + 12);
+        const auto width = StoredValueAt<BYTE>(bytes, entry);
+        const auto height = StoredValueAt<BYTE>(bytes, entry + 1);
+        const auto bit_count = StoredValueAt<WORD>(bytes, entry + 6);
+        const auto size = StoredValueAt<DWORD>(bytes, entry + 8);
+        const auto offset = StoredValueAt<DWORD>(bytes, entry + 12);
         if (size == 0 || offset > bytes.size() || size > bytes.size() - offset) {
             return std::nullopt;
         }

@@ -1,19 +1,12 @@
 #include "platform/gtk/icon_pixbufs.h"
 
-#include <cstring>
+#include "platform/stored_values.h"
 
 namespace platform::gtk {
 
 namespace {
 
 constexpr std::size_t kBitmapHeaderSize = 40;
-
-template <class Value>
-Value ReadAt(const std::string& bytes, std::size_t offset) {
-    Value value{};
-    std::memcpy(&value, bytes.data() + offset, sizeof(Value));
-    return value;
-}
 
 GdkPixbuf* DecodePng(const std::string& data) {
     GdkPixbufLoader* loader = gdk_pixbuf_loader_new_with_type("png", nullptr);
@@ -38,7 +31,7 @@ GdkPixbuf* DecodePng(const std::string& data) {
 // A 32-bit bottom-up bitmap with alpha, as the larger images of an icon are stored.
 GdkPixbuf* DecodeBgra(const IconGroup::Image& image) {
     const std::string& data = image.data;
-    if (data.size() < kBitmapHeaderSize || ReadAt<std::uint16_t>(data, 14) != 32) {
+    if (data.size() < kBitmapHeaderSize || StoredValueAt<std::uint16_t>(data, 14) != 32) {
         return nullptr;
     }
     const int width = image.width;
