@@ -4,3 +4,5 @@
 constexpr unsigned IDD_HARBORLIGHT_DIALOG = 102;
 constexpr unsigned IDR_HTML_HARBORLIGHT_DIALOG = 104;
 constexpr unsigned IDR_MAINFRAME = 128;
+constexpr unsigned IDR_HTML_OPTIMIZED_DIALOG = 103;
+constexpr unsigned IDD_OPTIMIZED_DIALOG = 140;

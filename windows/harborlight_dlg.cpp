@@ -3,6 +3,7 @@
 #include "resources/resource_ids.h"
 
 const MessageEntry CHarborlightDlg::kMessages[] = {
+    OnTimerMessage(&CHarborlightDlg::OnRunTimer),
     EndOfMessages(),
 };
 
@@ -10,6 +11,8 @@ const MessageMap CHarborlightDlg::kMessageMap = {&CDHtmlDialog::kMessageMap, kMe
 
 const CDHtmlEventSink::ElementEventEntry CHarborlightDlg::kElementEvents[] = {
     OnElementClick(L"ButtonCancel", &CHarborlightDlg::OnCloseClick),
+    OnElementClick(L"run", &CHarborlightDlg::OnRunClick),
+    OnElementClick(L"stop", &CHarborlightDlg::OnStopClick),
     EndOfElementEvents(),
 };
 
@@ -31,6 +34,7 @@ BOOL CHarborlightDlg::OnInitDialog() {
     SetIcon(icon, FALSE);
     SetIcon(icon, TRUE);
     SetWindowTextW(L"Quillbright");
+    StartRunController();
     return TRUE;
 }
 

@@ -1,13 +1,19 @@
-// The main window: the main page fills it; its close mark ends the program.
+// The main window: the main page fills it; it shows the memory figures and runs the
+// optimization runs; its close mark ends the program.
 #pragma once
 
 #include "platform/afx.h"
+
+struct MemoryFigures;
 
 class CHarborlightDlg : public CDHtmlDialog {
   public:
     explicit CHarborlightDlg(CWnd* parent = nullptr);
 
     HRESULT OnCloseClick(IHTMLElement* element);
+    HRESULT OnRunClick(IHTMLElement* element);
+    HRESULT OnStopClick(IHTMLElement* element);
+    void OnRunTimer(UINT_PTR timer_id);
 
   protected:
     void DoDataExchange(CDataExchange* exchange) override;
@@ -20,4 +26,10 @@ class CHarborlightDlg : public CDHtmlDialog {
     static const MessageMap kMessageMap;
     static const ElementEventEntry kElementEvents[];
     static const ElementEventMap kElementEventMap;
+
+    void StartRunController();
+    void CompleteRun();
+    void ShowMeasuredFigures();
+    void ShowPostRunFigures();
+    void WriteFigures(const MemoryFigures& figures);
 };

@@ -8,7 +8,7 @@
 #include "platform/scripted/scripted_backend.h"
 
 class ScriptedTest : public ::testing::Test {
-  protected:
+  public:
     ScriptedTest() { platform::InstallBackend(&backend); }
     ~ScriptedTest() override { platform::InstallBackend(nullptr); }
 
