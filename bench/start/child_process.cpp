@@ -12,7 +12,7 @@
 #include <string>
 #include <thread>
 
-#include "monotonic_clock.h"
+#include "../common/monotonic_clock.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <thread>
 
 #include "child_process.h"
-#include "monotonic_clock.h"
+#include "../common/monotonic_clock.h"
 #include "screen_probe.h"
 
 namespace {

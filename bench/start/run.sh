@@ -37,55 +37,14 @@ export NO_AT_BRIDGE=1
 
 work_dir=$(mktemp -d)
 log=$work_dir/log
-xvfb_pid=
-dbus_pid=
-
 cleanup() {
-    if [[ -n $dbus_pid ]]; then
-        kill "$dbus_pid" 2>/dev/null || true
-    fi
-    if [[ -n $xvfb_pid ]]; then
-        kill "$xvfb_pid" 2>/dev/null || true
-        wait "$xvfb_pid" 2>/dev/null || true
-    fi
+    bench_stop_display
     rm -rf "$work_dir"
 }
 trap cleanup EXIT
-
-start_xvfb() {
-    # -displayfd picks a free display number and reports it once the server accepts clients.
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work_dir/display" 2>>"$log" &
-    xvfb_pid=$!
-    for _ in $(seq 100); do
-        if [[ -s $work_dir/display ]]; then
-            DISPLAY=":$(head -n 1 "$work_dir/display")"
-            export DISPLAY
-            return
-        fi
-        if ! kill -0 "$xvfb_pid" 2>/dev/null; then
-            break
-        fi
-        sleep 0.1
-    done
-    echo "run.sh: Xvfb did not start" >&2
-    cat "$log" >&2
-    exit 1
-}
-
-start_session_bus() {
-    local reply
-    reply=$(dbus-daemon --session --fork --print-address=1 --print-pid=1)
-    dbus_pid=$(sed -n 2p <<<"$reply")
-    DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p <<<"$reply")
-    export DBUS_SESSION_BUS_ADDRESS
-}
-
-if [[ -z ${DISPLAY:-} ]]; then
-    start_xvfb
-    start_session_bus
-elif [[ -z ${DBUS_SESSION_BUS_ADDRESS:-} ]]; then
-    start_session_bus
-fi
+# shellcheck source=../lib/display.sh
+source "$repo_root/bench/lib/display.sh"
+bench_ensure_display
 
 # measure_start waits until the command and all its helper processes are reaped, so the
 # single-instance program never meets its previous copy.
@@ -112,19 +71,8 @@ for ((run = 1; run <= runs; run++)); do
     echo "run $run/$runs: program ${program_times[-1]} ms, floor ${floor_times[-1]} ms"
 done
 
-# Prints "median min max" of the numbers given as arguments.
-summarise() {
-    printf '%s\n' "$@" | sort -g | awk '
-        { value[NR] = $1 }
-        END {
-            middle = int((NR + 1) / 2)
-            median = (NR % 2) ? value[middle] : (value[middle] + value[middle + 1]) / 2
-            printf "%.1f %.1f %.1f\n", median, value[1], value[NR]
-        }'
-}
-
-read -r program_median program_min program_max < <(summarise "${program_times[@]}")
-read -r floor_median floor_min floor_max < <(summarise "${floor_times[@]}")
+read -r program_median program_min program_max < <(bench_summarise "${program_times[@]}")
+read -r floor_median floor_min floor_max < <(bench_summarise "${floor_times[@]}")
 
 echo
 printf '%-14s %10s %10s %10s   (%d runs, ms)\n' "" median min max "$runs"

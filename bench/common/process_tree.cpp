@@ -1,0 +1,80 @@
+#include "process_tree.h"
+
+#include <dirent.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <sstream>
+#include <string>
+
+namespace {
+
+// The fields of /proc/PID/stat after the command name, which may itself hold spaces.
+std::vector<std::string> StatFieldsAfterName(pid_t pid) {
+    std::ifstream file("/proc/" + std::to_string(pid) + "/stat");
+    const std::string line((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const auto name_end = line.rfind(')');
+    if (name_end == std::string::npos) {
+        return {};
+    }
+    std::istringstream rest(line.substr(name_end + 1));
+    return {std::istream_iterator<std::string>(rest), std::istream_iterator<std::string>()};
+}
+
+// Field numbers of proc(5), counted from the state field (field 3) as 0.
+constexpr std::size_t kParentField = 1;
+constexpr std::size_t kUserTimeField = 11;
+constexpr std::size_t kSystemTimeField = 12;
+
+std::multimap<pid_t, pid_t> ChildrenByParent() {
+    std::multimap<pid_t, pid_t> children;
+    DIR* proc = opendir("/proc");
+    if (proc == nullptr) {
+        return children;
+    }
+    while (const dirent* entry = readdir(proc)) {
+        char* end = nullptr;
+        const long pid = std::strtol(entry->d_name, &end, 10);
+        if (end == entry->d_name || *end != '\0') {
+            continue;
+        }
+        const auto fields = StatFieldsAfterName(static_cast<pid_t>(pid));
+        if (fields.size() > kParentField) {
+            children.emplace(static_cast<pid_t>(std::atol(fields[kParentField].c_str())),
+                             static_cast<pid_t>(pid));
+        }
+    }
+    closedir(proc);
+    return children;
+}
+
+}  // namespace
+
+std::vector<pid_t> ProcessTree(pid_t root) {
+    const auto children = ChildrenByParent();
+    std::vector<pid_t> tree{root};
+    for (std::size_t at = 0; at < tree.size(); ++at) {
+        const auto [first, last] = children.equal_range(tree[at]);
+        for (auto child = first; child != last; ++child) {
+            tree.push_back(child->second);
+        }
+    }
+    return tree;
+}
+
+double ProcessTreeCpuMs(pid_t root) {
+    const double ms_per_tick = 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
+    double total = 0;
+    for (const pid_t pid : ProcessTree(root)) {
+        const auto fields = StatFieldsAfterName(pid);
+        if (fields.size() > kSystemTimeField) {
+            total += (std::atof(fields[kUserTimeField].c_str()) +
+                      std::atof(fields[kSystemTimeField].c_str())) *
+                     ms_per_tick;
+        }
+    }
+    return total;
+}

@@ -1,0 +1,13 @@
+// Figures of a process together with every process descended from it (for the program: its
+// web and network processes).
+#pragma once
+
+#include <sys/types.h>
+
+#include <vector>
+
+// The process and all its descendants alive now.
+std::vector<pid_t> ProcessTree(pid_t root);
+
+// User plus system CPU time, in milliseconds, used so far by the process tree's live members.
+double ProcessTreeCpuMs(pid_t root);

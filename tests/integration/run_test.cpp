@@ -1,0 +1,133 @@
+#include <cstdlib>
+#include <string>
+
+#include "gtk_harness.h"
+#include "platform/gtk/web_page_view.h"
+#include "platform/memory_status.h"
+#include "platform/text.h"
+#include "platform/timers.h"
+#include "run/memory_figures.h"
+#include "run/run_state.h"
+#include "windows/harborlight_dlg.h"
+
+namespace {
+
+using namespace harness;
+
+struct ShownFigures {
+    std::string total, free, used;
+};
+
+ShownFigures FiguresIn(WebKitWebView* view) {
+    return {InnerHtml(view, "totalmem"), InnerHtml(view, "freemem"), InnerHtml(view, "usedmem")};
+}
+
+// The figures agree with the machine: the total exactly, free and used as two-decimal numbers
+// that add up to it and lie near what the kernel reports now.
+void ExpectTrueToTheMachine(const ShownFigures& shown) {
+    const auto memory = platform::ReadSystemMemory();
+    ASSERT_TRUE(memory.has_value());
+    const MemoryFigures now = FiguresOfSample(memory->total_bytes, memory->available_bytes);
+    EXPECT_EQ(shown.total, platform::ToUtf8(now.total));
+    for (const std::string* figure : {&shown.free, &shown.used}) {
+        ASSERT_GE(figure->size(), 4u) << *figure;
+        EXPECT_EQ(figure->find_first_not_of("0123456789."), std::string::npos) << *figure;
+        EXPECT_EQ((*figure)[figure->size() - 3], '.') << *figure;
+    }
+    const double total = std::atof(shown.total.c_str());
+    const double free = std::atof(shown.free.c_str());
+    const double used = std::atof(shown.used.c_str());
+    EXPECT_NEAR(free + used, total, 0.011);
+    EXPECT_NEAR(free, std::atof(platform::ToUtf8(now.free).c_str()), 0.5);
+}
+
+bool Revealed(GtkWidget* window) {
+    return gtk_widget_get_visible(window) && gtk_widget_get_opacity(window) == 1.0;
+}
+
+// Acts on the completion window from inside its modal loop, once it has shown its page.
+class CompletionWatch {
+  public:
+    explicit CompletionWatch(std::function<void(WebKitWebView*, GtkWindow*)> act)
+        : act_(std::move(act)) {
+        source_ = g_timeout_add(20, &CompletionWatch::Poll, this);
+    }
+    ~CompletionWatch() {
+        if (source_ != 0) {
+            g_source_remove(source_);
+        }
+    }
+    bool done() const { return done_; }
+
+  private:
+    static gboolean Poll(gpointer self_pointer) {
+        auto* self = static_cast<CompletionWatch*>(self_pointer);
+        const auto& views = platform::gtk::LiveWebViews();
+        if (views.size() < 2) {
+            return G_SOURCE_CONTINUE;
+        }
+        GtkWidget* window = gtk_widget_get_toplevel(GTK_WIDGET(views.back()));
+        if (!Revealed(window)) {
+            return G_SOURCE_CONTINUE;
+        }
+        self->source_ = 0;
+        self->act_(views.back(), GTK_WINDOW(window));
+        self->done_ = true;
+        return G_SOURCE_REMOVE;
+    }
+
+    std::function<void(WebKitWebView*, GtkWindow*)> act_;
+    guint source_ = 0;
+    bool done_ = false;
+};
+
+TEST(RealRun, ARunEndsInFreshFiguresAndTheCompletionWindowThenMeasuredFiguresAgain) {
+    CHarborlightDlg dialog;
+    AfxGetApp()->m_pMainWnd = &dialog;
+    WhileRunning(dialog, [&] {
+        ASSERT_TRUE(WaitForPage(dialog));
+        WebKitWebView* main_view = NewestView();
+        GtkWindow* main_window = NativeOf(dialog)->window();
+        ExpectTrueToTheMachine(FiguresIn(main_view));
+
+        CompletionWatch watch([&](WebKitWebView* view, GtkWindow* window) {
+            EXPECT_EQ(RunPending, 0);
+            ExpectTrueToTheMachine(FiguresIn(main_view));
+            EXPECT_FALSE(gtk_widget_is_sensitive(GTK_WIDGET(main_window)));
+            int main_x = 0, main_y = 0, x = 0, y = 0, width = 0, height = 0;
+            gtk_window_get_position(main_window, &main_x, &main_y);
+            gtk_window_get_position(window, &x, &y);
+            gtk_window_get_size(window, &width, &height);
+            EXPECT_EQ(width, 601);
+            EXPECT_EQ(height, 321);
+            EXPECT_EQ(x, main_x + (718 - 601) / 2);
+            EXPECT_EQ(y, main_y + (461 - 321) / 2);
+            EXPECT_EQ(gtk_window_get_transient_for(window), main_window);
+            EXPECT_STREQ(gtk_window_get_title(window), "");
+            // The main page takes no input while the completion window is open.
+            Click(main_view, "stop");
+            PumpFor(200);
+            EXPECT_EQ(RunState, 'o');
+            Click(view, "ButtonCancel");
+        });
+        Click(main_view, "run");
+        ASSERT_TRUE(WaitUntil([] { return RunState == 'o'; }));
+        EXPECT_EQ(platform::WindowTimerInterval(&dialog, kRunTimerId), kRunDurationMs);
+        ASSERT_TRUE(WaitUntil([&] { return watch.done() && RunState == 'p'; }, 20000));
+        EXPECT_TRUE(gtk_widget_is_sensitive(GTK_WIDGET(main_window)));
+        EXPECT_EQ(platform::gtk::LiveWebViews().size(), 1u);
+        EXPECT_EQ(platform::WindowTimerInterval(&dialog, kRunTimerId), kMeasuredFiguresReturnMs);
+
+        // The five-minute tick, delivered as a posted timer message, brings measured figures.
+        Evaluate(main_view, "document.getElementById('totalmem').innerHTML = 'stale'; 1");
+        dialog.PostMessage(WM_TIMER, kRunTimerId, 0);
+        ASSERT_TRUE(WaitUntil([&] { return InnerHtml(main_view, "totalmem") != "stale"; }));
+        ExpectTrueToTheMachine(FiguresIn(main_view));
+        EXPECT_EQ(platform::WindowTimerInterval(&dialog, kRunTimerId), 0u);
+        EXPECT_EQ(RunState, 'p');
+        Click(main_view, "ButtonCancel");
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+}
+
+}  // namespace
