@@ -1,7 +1,7 @@
-# Sourced by the benchmark scripts: gives them an X display and a session bus. With DISPLAY set
-# it uses that display (and the session bus, starting a private one if there is none); without
-# it, it starts a private Xvfb (1280x1024x24) and session bus. Both are stopped on exit.
-# The caller sets work_dir (a scratch directory) and log (a file for their output) first.
+# Sourced by the benchmark scripts: gives them a scratch directory, a log and an X display with a
+# session bus. With DISPLAY set it uses that display (and the session bus, starting a private one
+# if there is none); without it, it starts a private Xvfb (1280x1024x24) and session bus.
+# Everything it starts or makes is gone when the script exits.
 
 bench_xvfb_pid=
 bench_dbus_pid=
@@ -62,4 +62,14 @@ bench_summarise() {
             median = (NR % 2) ? value[middle] : (value[middle] + value[middle + 1]) / 2
             printf "%.1f %.1f %.1f\n", median, value[1], value[NR]
         }'
+}
+
+# Sets work_dir and log, and makes sure of the display and bus. Both programs measured alike run
+# with NO_AT_BRIDGE=1: without it the toolkit looks for an accessibility bus at start-up.
+bench_begin() {
+    export NO_AT_BRIDGE=1
+    work_dir=$(mktemp -d)
+    log=$work_dir/log
+    trap 'bench_stop_display; rm -rf "$work_dir"' EXIT
+    bench_ensure_display
 }

@@ -21,17 +21,9 @@ if [[ ! -x $measure_run ]]; then
     exit 1
 fi
 
-export NO_AT_BRIDGE=1
-work_dir=$(mktemp -d)
-log=$work_dir/log
-cleanup() {
-    bench_stop_display
-    rm -rf "$work_dir"
-}
-trap cleanup EXIT
 # shellcheck source=../lib/display.sh
 source "$repo_root/bench/lib/display.sh"
-bench_ensure_display
+bench_begin
 
 echo "Runs in the program's windows (DISPLAY=$DISPLAY)"
 "$measure_run" "$runs" 2>>"$log" || { tail -n 30 "$log" >&2; exit 1; }

@@ -32,19 +32,9 @@ for tool in "$measure_start" "$engine_floor" "$program"; do
     fi
 done
 
-# Both programs alike: without it the toolkit looks for an accessibility bus at start-up.
-export NO_AT_BRIDGE=1
-
-work_dir=$(mktemp -d)
-log=$work_dir/log
-cleanup() {
-    bench_stop_display
-    rm -rf "$work_dir"
-}
-trap cleanup EXIT
 # shellcheck source=../lib/display.sh
 source "$repo_root/bench/lib/display.sh"
-bench_ensure_display
+bench_begin
 
 # measure_start waits until the command and all its helper processes are reaped, so the
 # single-instance program never meets its previous copy.

@@ -3,6 +3,7 @@
 #include "platform/module_path.h"
 #include "platform/res_address.h"
 #include "resources/resource_ids.h"
+#include "dialog_cases.h"
 #include "scripted_fixture.h"
 #include "windows/harborlight_dlg.h"
 #include "windows/optimized_dlg.h"
@@ -59,21 +60,7 @@ TEST_F(CompletionWindow, ShowsItsPageOverTheDisabledMainWindow) {
 }
 
 TEST_F(CompletionWindow, EveryWayOfClosingIt) {
-    const struct {
-        const char* way;
-        std::function<void(ScriptedWindow&, ScriptedPage&)> close;
-        INT_PTR expected;
-    } cases[] = {
-        {"the X mark",
-         [](ScriptedWindow&, ScriptedPage& p) { EXPECT_EQ(p.Click("ButtonCancel"), S_OK); },
-         IDCANCEL},
-        {"Escape", [](ScriptedWindow& w, ScriptedPage&) { w.PressKey(DialogKey::Escape); },
-         IDCANCEL},
-        {"Enter", [](ScriptedWindow& w, ScriptedPage&) { w.PressKey(DialogKey::Enter); }, IDOK},
-        {"the window manager", [](ScriptedWindow& w, ScriptedPage&) { w.RequestClose(); },
-         IDCANCEL},
-    };
-    for (const auto& c : cases) {
+    for (const auto& c : kCloseWays) {
         SCOPED_TRACE(c.way);
         CHarborlightDlg main;
         application.m_pMainWnd = &main;

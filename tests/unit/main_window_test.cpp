@@ -2,6 +2,7 @@
 
 #include "platform/module_path.h"
 #include "platform/res_address.h"
+#include "dialog_cases.h"
 #include "scripted_fixture.h"
 #include "windows/harborlight_dlg.h"
 
@@ -14,16 +15,6 @@ using platform::scripted::ScriptedWindow;
 class MainWindow : public ScriptedTest {
   protected:
     MainWindow() { application.m_pMainWnd = &dialog; }
-
-    // The main page's elements as the page carries them.
-    static void LoadMainPage(ScriptedPage& page) {
-        page.LoadDocument({{"ButtonCancel", "X"},
-                           {"run", "Start Optimization"},
-                           {"stop", "Cancel"},
-                           {"totalmem", "1024"},
-                           {"usedmem", "124"},
-                           {"freemem", "900"}});
-    }
 
     CHarborlightDlg dialog;
 };
@@ -50,27 +41,13 @@ TEST_F(MainWindow, ItsWindowTextIconsSizeAndPage) {
 }
 
 TEST_F(MainWindow, EveryWayOfClosingIt) {
-    const struct {
-        const char* way;
-        std::function<void(ScriptedWindow&, ScriptedPage&)> close;
-        INT_PTR expected;
-    } cases[] = {
-        {"the X mark",
-         [](ScriptedWindow&, ScriptedPage& p) { EXPECT_EQ(p.Click("ButtonCancel"), S_OK); },
-         IDCANCEL},
-        {"Escape", [](ScriptedWindow& w, ScriptedPage&) { w.PressKey(DialogKey::Escape); },
-         IDCANCEL},
-        {"Enter", [](ScriptedWindow& w, ScriptedPage&) { w.PressKey(DialogKey::Enter); }, IDOK},
-        {"the window manager", [](ScriptedWindow& w, ScriptedPage&) { w.RequestClose(); },
-         IDCANCEL},
-    };
-    for (const auto& c : cases) {
+    for (const auto& c : kCloseWays) {
         CHarborlightDlg window;
         application.m_pMainWnd = &window;
         backend.QueueModalStep([&] {
             ScriptedWindow& native = LastWindow();
             ScriptedPage& page = PageOf(native);
-            LoadMainPage(page);
+            page.LoadDocument(kMainPageElements);
             c.close(native, page);
         });
         EXPECT_EQ(window.DoModal(), c.expected) << c.way;
@@ -80,7 +57,7 @@ TEST_F(MainWindow, EveryWayOfClosingIt) {
 TEST_F(MainWindow, ClicksElsewhereOnThePageDoNothing) {
     backend.QueueModalStep([this] {
         ScriptedPage& page = PageOf(LastWindow());
-        LoadMainPage(page);
+        page.LoadDocument(kMainPageElements);
         for (const char* id : {"totalmem", "usedmem", "freemem", "buttoncancel", ""}) {
             EXPECT_EQ(page.Click(id), DISP_E_MEMBERNOTFOUND) << id;
         }

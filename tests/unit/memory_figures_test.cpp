@@ -71,12 +71,8 @@ TEST_F(FiguresOnThePage, MeasuredAndPostRunAlikeInTheirOrder) {
             {"freemem", platform::ToUtf8(sample.free_text)},
             {"usedmem", platform::ToUtf8(sample.used_text)}};
         CHarborlightDlg window;
-        application.m_pMainWnd = &window;
         backend.SetMemoryStatus(std::pair{sample.total, sample.available});
-        backend.QueueModalStep([&] {
-            main_page = &PageOf(LastWindow());
-            main_page->LoadDocument({{"run", ""}, {"totalmem", ""}, {"freemem", ""},
-                                     {"usedmem", ""}});
+        RunMainWindow(window, [&] {
             backend.AdvanceBy(kFirstFiguresDelayMs);
             EXPECT_EQ(main_page->writes, expected) << "measured";
             main_page->writes.clear();
@@ -84,9 +80,7 @@ TEST_F(FiguresOnThePage, MeasuredAndPostRunAlikeInTheirOrder) {
             CloseNextCompletionWindow();
             backend.AdvanceBy(kRunDurationMs);
             EXPECT_EQ(main_page->writes, expected) << "post-run";
-            window.EndDialog(IDCANCEL);
         });
-        window.DoModal();
     }
 }
 
@@ -96,9 +90,7 @@ TEST_F(FiguresOnThePage, EachShowingTakesANewSample) {
         backend.AdvanceBy(kFirstFiguresDelayMs);
         EXPECT_EQ(Figures(), (PageFigures{"8.00", "6.00", "2.00"}));
         backend.SetMemoryStatus(std::pair{8 * kGiB, 5 * kGiB});
-        Click("run");
-        CloseNextCompletionWindow();
-        backend.AdvanceBy(kRunDurationMs);
+        CompleteARun();
         EXPECT_EQ(Figures(), (PageFigures{"8.00", "5.00", "3.00"}));
         backend.SetMemoryStatus(std::pair{16 * kGiB, 12 * kGiB});
         backend.AdvanceBy(kMeasuredFiguresReturnMs);
@@ -112,9 +104,7 @@ TEST_F(FiguresOnThePage, AnUnreadableStatusShowsDashesUntilTheNextGoodSample) {
         backend.AdvanceBy(kFirstFiguresDelayMs);
         EXPECT_EQ(Figures(), (PageFigures{"--", "--", "--"}));
         backend.SetMemoryStatus(std::pair{8 * kGiB, 3 * kGiB});
-        Click("run");
-        CloseNextCompletionWindow();
-        backend.AdvanceBy(kRunDurationMs);
+        CompleteARun();
         EXPECT_EQ(Figures(), (PageFigures{"8.00", "3.00", "5.00"}));
     });
 }

@@ -7,15 +7,7 @@ namespace {
 const PageFigures kPlaceholders = {"1024", "900", "124"};
 const PageFigures kMeasured = {"8.00", "3.00", "5.00"};
 
-class RunController : public MainWindowOverTime {
-  public:
-    // A run that has completed and whose completion window was closed.
-    void CompleteARun() {
-        Click("run");
-        CloseNextCompletionWindow();
-        backend.AdvanceBy(kRunDurationMs);
-    }
-};
+class RunController : public MainWindowOverTime {};
 
 // Every event against every state the controller can be in when it arrives.
 TEST_F(RunController, TransitionTable) {
@@ -57,14 +49,7 @@ TEST_F(RunController, TransitionTable) {
                                                              : "tick";
         SCOPED_TRACE(std::string("state ") + cell.state + ", " + event_name);
         CHarborlightDlg window;
-        application.m_pMainWnd = &window;
-        RunState = 0;
-        RunPending = 0;
-        completion_windows = 0;
-        backend.QueueModalStep([&] {
-            main_page = &PageOf(LastWindow());
-            main_page->LoadDocument({{"run", ""}, {"stop", ""}, {"totalmem", ""},
-                                     {"freemem", ""}, {"usedmem", ""}});
+        RunMainWindow(window, [&] {
             cell.reach(*this);
             const int completions_before = completion_windows;
             const std::size_t writes_before = main_page->writes.size();
@@ -83,9 +68,7 @@ TEST_F(RunController, TransitionTable) {
             EXPECT_EQ(platform::WindowTimerInterval(&window, kRunTimerId), cell.interval_after);
             EXPECT_EQ(main_page->writes.size() > writes_before, cell.figures_written);
             EXPECT_EQ(completion_windows - completions_before, cell.completion_windows);
-            window.EndDialog(IDCANCEL);
         });
-        window.DoModal();
     }
 }
 
@@ -136,20 +119,42 @@ TEST_F(RunController, ARunEndsInPostRunFiguresAndTheCompletionWindowThenMeasured
     });
 }
 
-TEST_F(RunController, StartTwiceCompletesOnceNineSecondsAfterTheSecondClick) {
-    WhileShown([this] {
-        Click("run");
-        backend.AdvanceBy(5000);
-        Click("run");
-        CloseNextCompletionWindow();
-        backend.AdvanceBy(8999);
-        EXPECT_EQ(completion_windows, 0);
-        backend.AdvanceBy(1);
-        EXPECT_EQ(completion_windows, 1);
-        EXPECT_EQ(main_page->writes.size(), 3u) << "one set of post-run figures";
-        backend.AdvanceBy(30000);
-        EXPECT_EQ(completion_windows, 1);
-    });
+// Whatever came before, the completion comes once, 9000 ms after the last Start.
+TEST_F(RunController, TheCompletionComesNineSecondsAfterTheLastStart) {
+    const struct {
+        const char* clicks;
+        std::function<void(RunController&)> click;
+    } cases[] = {
+        {"start twice",
+         [](RunController& t) {
+             t.Click("run");
+             t.backend.AdvanceBy(5000);
+             t.Click("run");
+         }},
+        {"start, cancel, start",
+         [](RunController& t) {
+             t.Click("run");
+             t.backend.AdvanceBy(3000);
+             t.Click("stop");
+             t.backend.AdvanceBy(3000);
+             t.Click("run");
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.clicks);
+        CHarborlightDlg window;
+        RunMainWindow(window, [&] {
+            c.click(*this);
+            CloseNextCompletionWindow();
+            backend.AdvanceBy(8999);
+            EXPECT_EQ(completion_windows, 0);
+            backend.AdvanceBy(1);
+            EXPECT_EQ(completion_windows, 1);
+            EXPECT_EQ(main_page->writes.size(), 3u) << "one set of post-run figures";
+            backend.AdvanceBy(30000);
+            EXPECT_EQ(completion_windows, 1);
+        });
+    }
 }
 
 TEST_F(RunController, StartDuringTheFiveMinuteWaitDropsItAndMeasuresAfresh) {
@@ -188,13 +193,7 @@ TEST_F(RunController, CancelledRunsLeaveTheFiguresAlone) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.how);
         CHarborlightDlg window;
-        application.m_pMainWnd = &window;
-        RunState = 0;
-        completion_windows = 0;
-        backend.QueueModalStep([&] {
-            main_page = &PageOf(LastWindow());
-            main_page->LoadDocument({{"run", ""}, {"stop", ""}, {"totalmem", ""},
-                                     {"freemem", ""}, {"usedmem", ""}});
+        RunMainWindow(window, [&] {
             backend.AdvanceBy(100);
             c.cancel(*this);
             const int completions = completion_windows;
@@ -206,25 +205,8 @@ TEST_F(RunController, CancelledRunsLeaveTheFiguresAlone) {
             EXPECT_EQ(main_page->writes.size(), writes);
             EXPECT_EQ(completion_windows, completions);
             EXPECT_EQ(RunState, 'f');
-            window.EndDialog(IDCANCEL);
         });
-        window.DoModal();
     }
-}
-
-TEST_F(RunController, CancelThenStartCompletesNineSecondsAfterTheStart) {
-    WhileShown([this] {
-        Click("run");
-        backend.AdvanceBy(3000);
-        Click("stop");
-        backend.AdvanceBy(3000);
-        Click("run");
-        CloseNextCompletionWindow();
-        backend.AdvanceBy(8999);
-        EXPECT_EQ(completion_windows, 0);
-        backend.AdvanceBy(1);
-        EXPECT_EQ(completion_windows, 1);
-    });
 }
 
 TEST_F(RunController, ClicksBeforeTheFirstTickSkipTheMeasuredFigures) {
@@ -284,16 +266,11 @@ TEST_F(RunController, ATimerMessageWithAnyIdentifierIsATick) {
                               UINT_PTR{0xFFFF}, ~UINT_PTR{0}}) {
         SCOPED_TRACE(id);
         CHarborlightDlg window;
-        application.m_pMainWnd = &window;
-        backend.QueueModalStep([&] {
-            main_page = &PageOf(LastWindow());
-            main_page->LoadDocument({{"totalmem", ""}, {"freemem", ""}, {"usedmem", ""}});
+        RunMainWindow(window, [&] {
             window.SendMessage(WM_TIMER, id, 0);
             EXPECT_EQ(Figures(), kMeasured);
             EXPECT_EQ(platform::WindowTimerInterval(&window, kRunTimerId), 0u);
-            window.EndDialog(IDCANCEL);
         });
-        window.DoModal();
     }
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "dialog_cases.h"
 #include "platform/timers.h"
 #include "run/run_state.h"
 #include "scripted_fixture.h"
@@ -18,38 +19,34 @@ using PageFigures = std::array<std::string, 3>;
 
 class MainWindowOverTime : public ScriptedTest {
   public:
-    MainWindowOverTime() {
-        // Each test stands for a fresh process.
+    MainWindowOverTime() { backend.SetMemoryStatus(std::pair{8 * kGiB, 3 * kGiB}); }
+
+    // Runs `window` as a fresh process's main window: `steps` run inside its modal loop once
+    // its page has loaded, then the window is closed.
+    void RunMainWindow(CHarborlightDlg& window, const std::function<void()>& steps) {
         RunState = 0;
         RunPending = 0;
-        application.m_pMainWnd = &dialog;
-        backend.SetMemoryStatus(std::pair{8 * kGiB, 3 * kGiB});
-    }
-
-    // Runs `steps` inside the main window's modal loop once its page has loaded, then closes
-    // the window.
-    void WhileShown(const std::function<void()>& steps) {
-        backend.QueueModalStep([this, steps] {
+        completion_windows = 0;
+        running = &window;
+        application.m_pMainWnd = &window;
+        backend.QueueModalStep([this, &window, &steps] {
             main_window = &LastWindow();
             main_page = &PageOf(*main_window);
-            main_page->LoadDocument({{"ButtonCancel", "X"},
-                                     {"run", "Start Optimization"},
-                                     {"stop", "Cancel"},
-                                     {"totalmem", "1024"},
-                                     {"usedmem", "124"},
-                                     {"freemem", "900"}});
+            main_page->LoadDocument(kMainPageElements);
             steps();
-            if (IsWindow(&dialog)) {
-                dialog.EndDialog(IDCANCEL);
+            if (IsWindow(&window)) {
+                window.EndDialog(IDCANCEL);
             }
         });
-        dialog.DoModal();
+        window.DoModal();
     }
+
+    void WhileShown(const std::function<void()>& steps) { RunMainWindow(dialog, steps); }
 
     void Click(const char* id) { EXPECT_EQ(main_page->Click(id), S_OK) << id; }
 
     // The interval RunTimer runs at, 0 when it is stopped.
-    UINT RunTimerInterval() { return platform::WindowTimerInterval(&dialog, kRunTimerId); }
+    UINT RunTimerInterval() { return platform::WindowTimerInterval(running, kRunTimerId); }
 
     PageFigures Figures() const {
         return {main_page->Content("totalmem").value_or("?"),
@@ -70,7 +67,15 @@ class MainWindowOverTime : public ScriptedTest {
         });
     }
 
+    // A run that has completed and whose completion window was closed.
+    void CompleteARun() {
+        Click("run");
+        CloseNextCompletionWindow();
+        backend.AdvanceBy(kRunDurationMs);
+    }
+
     CHarborlightDlg dialog;
+    CHarborlightDlg* running = nullptr;
     platform::scripted::ScriptedWindow* main_window = nullptr;
     platform::scripted::ScriptedPage* main_page = nullptr;
     int completion_windows = 0;
