@@ -1,3 +1,4 @@
+#include <clocale>
 #include <cstdlib>
 #include <string>
 
@@ -29,7 +30,7 @@ void ExpectTrueToTheMachine(const ShownFigures& shown) {
     ASSERT_TRUE(memory.has_value());
     const MemoryFigures now = FiguresOfSample(memory->total_bytes, memory->available_bytes);
     EXPECT_EQ(shown.total, platform::ToUtf8(now.total));
-    for (const std::string* figure : {&shown.free, &shown.used}) {
+    for (const std::string* figure : {&shown.total, &shown.free, &shown.used}) {
         ASSERT_GE(figure->size(), 4u) << *figure;
         EXPECT_EQ(figure->find_first_not_of("0123456789."), std::string::npos) << *figure;
         EXPECT_EQ((*figure)[figure->size() - 3], '.') << *figure;
@@ -128,6 +129,21 @@ TEST(RealRun, ARunEndsInFreshFiguresAndTheCompletionWindowThenMeasuredFiguresAga
         Click(main_view, "ButtonCancel");
     });
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+}
+
+// A German desktop puts the process in a locale with a decimal comma; the figures keep the
+// full stop.
+TEST(RealRun, TheFirstFiguresInAGermanLocale) {
+    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr) << "the test command installs it";
+    CHarborlightDlg dialog;
+    AfxGetApp()->m_pMainWnd = &dialog;
+    WhileRunning(dialog, [&] {
+        ASSERT_TRUE(WaitForPage(dialog));
+        ExpectTrueToTheMachine(FiguresIn(NewestView()));
+        dialog.EndDialog(IDCANCEL);
+    });
+    dialog.DoModal();
+    std::setlocale(LC_ALL, "C");
 }
 
 }  // namespace
