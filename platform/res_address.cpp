@@ -105,13 +105,14 @@ std::optional<ResourceName> ParsePage(std::string_view rest, std::string_view mo
     return ResourceName{"HTML", *number};
 }
 
-std::optional<ResourceName> ParseCompanion(std::string_view rest) {
-    const std::size_t separator = rest.find("/#");
-    if (separator == std::string_view::npos) {
+// TYPE, the separator, then the number, and nothing else.
+std::optional<ResourceName> ParseTypeAndNumber(std::string_view rest, std::string_view separator) {
+    const std::size_t at = rest.find(separator);
+    if (at == std::string_view::npos) {
         return std::nullopt;
     }
-    const std::string_view type = rest.substr(0, separator);
-    const auto number = ParseNumber(rest.substr(separator + 2));
+    const std::string_view type = rest.substr(0, at);
+    const auto number = ParseNumber(rest.substr(at + separator.size()));
     if (!IsTypeName(type) || !number) {
         return std::nullopt;
     }
@@ -144,9 +145,16 @@ std::optional<ResourceName> ParseResAddress(std::string_view address,
         return ParsePage(address.substr(kPagePrefix.size()), module_path);
     }
     if (address.starts_with(kCompanionPrefix)) {
-        return ParseCompanion(address.substr(kCompanionPrefix.size()));
+        return ParseTypeAndNumber(address.substr(kCompanionPrefix.size()), "/#");
     }
     return std::nullopt;
+}
+
+std::optional<ResourceName> ParseFontAddress(std::string_view address) {
+    if (!address.starts_with(kCompanionPrefix) || address.starts_with(kPagePrefix)) {
+        return std::nullopt;
+    }
+    return ParseTypeAndNumber(address.substr(kCompanionPrefix.size()), "/");
 }
 
 }  // namespace platform

@@ -20,7 +20,7 @@ constexpr double kMaxLifetimeSeconds = 24.0 * 60.0 * 60.0;
 
 constexpr char kPage[] =
     "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Engine floor</title></head>"
-    "<body style=\"margin:0;height:100vh;background:#0f4c81;color:#ffffff;"
+    "<body style=\"margin:0;height:100vh;background:#0099cc;color:#ffffff;"
     "font-family:sans-serif\">Engine floor</body></html>";
 
 void serve_floor_page(WebKitURISchemeRequest* request, gpointer) {

@@ -1,5 +1,6 @@
-// Measures how long a command takes from exec to showing a marker colour at the centre of the
-// screen: the moment its window has painted its page. Prints the time in milliseconds on stdout;
+// Measures how long a command takes from exec to showing a marker colour at a point of the
+// screen (its centre, or a point given relative to it): the moment its window has painted its
+// page. Prints the time in milliseconds on stdout;
 // everything else, including the command's own output, goes to stderr.
 
 #include <sys/wait.h>
@@ -21,6 +22,8 @@ namespace {
 struct Options {
     std::chrono::milliseconds timeout{20000};
     std::chrono::milliseconds grace{2000};
+    int offset_x = 0;
+    int offset_y = 0;
     std::string colour;
     char** command = nullptr;
 };
@@ -32,8 +35,10 @@ constexpr std::chrono::microseconds kPollInterval{1000};
 
 [[noreturn]] void usage(const char* self) {
     std::fprintf(stderr,
-                 "usage: %s [--timeout-ms N] [--grace-ms N] '#rrggbb' [--] command [args...]\n"
+                 "usage: %s [--timeout-ms N] [--grace-ms N] [--offset DX,DY] '#rrggbb' [--] "
+                 "command [args...]\n"
                  "  --timeout-ms  give up when the colour has not appeared (default 20000)\n"
+                 "  --offset      watch the point DX,DY pixels from the screen's centre (default 0,0)\n"
                  "  --grace-ms    time between SIGTERM and SIGKILL to the command (default 2000)\n",
                  self);
     std::exit(2);
@@ -49,10 +54,27 @@ bool parse_milliseconds(const char* text, std::chrono::milliseconds& value) {
     return true;
 }
 
+bool parse_offset(const char* text, int& x, int& y) {
+    char* end = nullptr;
+    x = static_cast<int>(std::strtol(text, &end, 10));
+    if (end == text || *end != ',') {
+        return false;
+    }
+    const char* second = end + 1;
+    y = static_cast<int>(std::strtol(second, &end, 10));
+    return end != second && *end == '\0';
+}
+
 Options parse_options(int argc, char** argv) {
     Options options;
     int at = 1;
     for (; at < argc && std::strncmp(argv[at], "--", 2) == 0 && argv[at][2] != '\0'; at += 2) {
+        if (std::strcmp(argv[at], "--offset") == 0) {
+            if (at + 1 >= argc || !parse_offset(argv[at + 1], options.offset_x, options.offset_y)) {
+                usage(argv[0]);
+            }
+            continue;
+        }
         std::chrono::milliseconds* target = nullptr;
         if (std::strcmp(argv[at], "--timeout-ms") == 0) {
             target = &options.timeout;
@@ -80,7 +102,7 @@ Options parse_options(int argc, char** argv) {
 // A marker already on screen would make the measurement meaningless.
 bool screen_clear_of_marker(ScreenProbe& probe) {
     const auto deadline = std::chrono::steady_clock::now() + kScreenSettleTime;
-    while (probe.centre_shows_colour()) {
+    while (probe.point_shows_colour()) {
         if (std::chrono::steady_clock::now() >= deadline) {
             return false;
         }
@@ -100,10 +122,10 @@ std::string describe_exit(int status) {
 }
 
 int measure(const Options& options) {
-    ScreenProbe probe(nullptr, options.colour);
+    ScreenProbe probe(nullptr, options.colour, options.offset_x, options.offset_y);
     if (!screen_clear_of_marker(probe)) {
         std::fprintf(stderr,
-                     "measure_start: the screen centre already shows %s before the command "
+                     "measure_start: the watched point already shows %s before the command "
                      "starts; close whatever window shows it\n",
                      options.colour.c_str());
         return 1;
@@ -116,15 +138,15 @@ int measure(const Options& options) {
     std::int64_t seen_ns = 0;
     std::string failure;
     while (seen_ns == 0 && failure.empty()) {
-        if (probe.centre_shows_colour()) {
+        if (probe.point_shows_colour()) {
             seen_ns = monotonic_ns();
         } else if (const auto status = child.exit_status_if_exited()) {
             failure = std::string(options.command[0]) + " " + describe_exit(*status) +
                       " before showing " + options.colour;
         } else if (monotonic_ns() >= deadline_ns) {
             failure = options.colour + " did not appear within " +
-                      std::to_string(options.timeout.count()) + " ms; the centre shows " +
-                      probe.centre_colour_hex();
+                      std::to_string(options.timeout.count()) + " ms; the point shows " +
+                      probe.point_colour_hex();
         } else {
             std::this_thread::sleep_for(kPollInterval);
         }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Start-up benchmark: time from exec until the window's page has painted the marker colour at the
-# screen centre, for the program and for the engine floor (a bare WebKitGTK window with the same
-# geometry and page colour), in alternating runs.
+# Start-up benchmark: time from exec until the window's page has painted the marker colour in
+# its left figure box, for the program and for the engine floor (a bare WebKitGTK window with
+# the same geometry, in the marker colour all over), in alternating runs.
 #
 #   bench/start/run.sh [runs]        runs per program, default 7
 #
@@ -21,7 +21,10 @@ bin_dir=${BENCH_BIN_DIR:-$repo_root/build/bench}
 program=${QUILLBRIGHT:-$repo_root/build/quillbright}
 measure_start=$bin_dir/measure_start
 engine_floor=$bin_dir/engine_floor
-marker='#0f4c81'
+# The fill of the main page's left figure box, watched beside its text: with the window centred,
+# 299 px left of and 13 px above the screen's centre. The floor's page shows the colour all over.
+marker='#0099cc'
+marker_offset='-299,-13'
 # The floor is stopped by measure_start; its own time-out only bounds a stray copy.
 floor_lifetime_s=60
 
@@ -40,7 +43,7 @@ bench_begin
 # single-instance program never meets its previous copy.
 measure() {
     local ms
-    if ! ms=$("$measure_start" "$marker" -- "$@" 2>>"$log"); then
+    if ! ms=$("$measure_start" --offset "$marker_offset" "$marker" -- "$@" 2>>"$log"); then
         echo "run.sh: measurement failed for: $*" >&2
         tail -n 30 "$log" >&2
         exit 1
@@ -48,7 +51,7 @@ measure() {
     echo "$ms"
 }
 
-echo "Start-up to first paint of $marker at the screen centre (DISPLAY=$DISPLAY)"
+echo "Start-up to first paint of $marker at the marker point (DISPLAY=$DISPLAY)"
 echo "warm-up run of each..."
 measure "$program" >/dev/null
 measure "$engine_floor" "$floor_lifetime_s" >/dev/null

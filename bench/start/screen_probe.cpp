@@ -53,7 +53,8 @@ unsigned from_mask(unsigned long pixel, unsigned long mask) {
 
 }  // namespace
 
-ScreenProbe::ScreenProbe(const char* display_name, const std::string& colour) {
+ScreenProbe::ScreenProbe(const char* display_name, const std::string& colour, int offset_x,
+                         int offset_y) {
     const Rgb rgb = parse_colour(colour);
     display_ = XOpenDisplay(display_name);
     if (display_ == nullptr) {
@@ -62,8 +63,8 @@ ScreenProbe::ScreenProbe(const char* display_name, const std::string& colour) {
     }
     const int screen = DefaultScreen(display_);
     root_ = RootWindow(display_, screen);
-    centre_x_ = DisplayWidth(display_, screen) / 2;
-    centre_y_ = DisplayHeight(display_, screen) / 2;
+    point_x_ = DisplayWidth(display_, screen) / 2 + offset_x;
+    point_y_ = DisplayHeight(display_, screen) / 2 + offset_y;
     visual_ = DefaultVisual(display_, screen);
     if (visual_->c_class != TrueColor) {
         XCloseDisplay(display_);
@@ -78,8 +79,8 @@ ScreenProbe::~ScreenProbe() {
     XCloseDisplay(display_);
 }
 
-unsigned long ScreenProbe::read_centre_pixel() {
-    XImage* image = XGetImage(display_, root_, centre_x_, centre_y_, 1, 1, AllPlanes, ZPixmap);
+unsigned long ScreenProbe::read_point_pixel() {
+    XImage* image = XGetImage(display_, root_, point_x_, point_y_, 1, 1, AllPlanes, ZPixmap);
     if (image == nullptr) {
         throw std::runtime_error("XGetImage failed on the root window");
     }
@@ -89,12 +90,12 @@ unsigned long ScreenProbe::read_centre_pixel() {
     return pixel & colour_bits;
 }
 
-bool ScreenProbe::centre_shows_colour() {
-    return read_centre_pixel() == expected_pixel_;
+bool ScreenProbe::point_shows_colour() {
+    return read_point_pixel() == expected_pixel_;
 }
 
-std::string ScreenProbe::centre_colour_hex() {
-    const unsigned long pixel = read_centre_pixel();
+std::string ScreenProbe::point_colour_hex() {
+    const unsigned long pixel = read_point_pixel();
     char text[32];
     std::snprintf(text, sizeof text, "#%02x%02x%02x", from_mask(pixel, visual_->red_mask),
                   from_mask(pixel, visual_->green_mask), from_mask(pixel, visual_->blue_mask));

@@ -39,9 +39,19 @@ if (matches.length === 1) {
 return matches.length;
 )js";
 
+// The page counts as painted once its pictures and web fonts are in and two frames have been
+// drawn with them, so the window never appears with a picture missing or text in a stand-in font.
 const char kReportPaintScript[] = R"js(
-requestAnimationFrame(() => requestAnimationFrame(() =>
-    window.webkit.messageHandlers.host.postMessage({kind: 'painted'})));
+(() => {
+    const painted = () => requestAnimationFrame(() => requestAnimationFrame(() =>
+        window.webkit.messageHandlers.host.postMessage({kind: 'painted'})));
+    const loaded = () => document.fonts.ready.then(painted, painted);
+    if (document.readyState === 'complete') {
+        loaded();
+    } else {
+        window.addEventListener('load', loaded, {once: true});
+    }
+})();
 )js";
 
 }  // namespace platform::gtk

@@ -2,7 +2,9 @@
 
 #include <libsoup/soup.h>
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/module_path.h"
 #include "platform/res_address.h"
@@ -23,9 +25,24 @@ void Refuse(WebKitURISchemeRequest* request) {
     g_error_free(error);
 }
 
-void ServeResource(WebKitURISchemeRequest* request, gpointer) {
-    const auto name = ParseResAddress(webkit_uri_scheme_request_get_uri(request), ModulePathUtf8());
+bool IsFont(const CatalogueEntry& entry) {
+    return std::string_view(entry.media_type).starts_with("font/");
+}
+
+// The catalogue entry an address names, or null. The font form names fonts only.
+const CatalogueEntry* RequestedEntry(const char* address, std::optional<ResourceName>& name) {
+    name = ParseResAddress(address, ModulePathUtf8());
+    if (name) {
+        return FindCatalogueEntry(name->type, name->number);
+    }
+    name = ParseFontAddress(address);
     const CatalogueEntry* entry = name ? FindCatalogueEntry(name->type, name->number) : nullptr;
+    return entry != nullptr && IsFont(*entry) ? entry : nullptr;
+}
+
+void ServeResource(WebKitURISchemeRequest* request, gpointer) {
+    std::optional<ResourceName> name;
+    const CatalogueEntry* entry = RequestedEntry(webkit_uri_scheme_request_get_uri(request), name);
     const auto bytes = entry != nullptr ? LoadResourceBytes(name->type, name->number)
                                         : std::optional<std::string>{};
     if (!bytes) {

@@ -7,7 +7,11 @@ namespace {
 
 using namespace harness;
 
-constexpr char kPageBackground[] = "#0f4c81";
+// The fill of the page's left figure box, and a point of the window inside that box beside its
+// text.
+constexpr char kFigureBoxFill[] = "#0099cc";
+constexpr int kInFigureBoxX = 60;
+constexpr int kInFigureBoxY = 218;
 
 class RealMainWindow : public ::testing::Test {
   protected:
@@ -31,7 +35,7 @@ TEST_F(RealMainWindow, AppearsCentredAndAlreadyPaintedWithItsTextAndIcon) {
         gtk_window_get_position(window, &x, &y);
         gtk_window_get_size(window, &width, &height);
         gdk_display_sync(gdk_display_get_default());
-        EXPECT_EQ(ScreenPixel(x + width / 2, y + height / 2), kPageBackground);
+        EXPECT_EQ(ScreenPixel(x + kInFigureBoxX, y + kInFigureBoxY), kFigureBoxFill);
 
         EXPECT_EQ(width, 718);
         EXPECT_EQ(height, 461);

@@ -1,5 +1,5 @@
+#include <charconv>
 #include <clocale>
-#include <cstdlib>
 #include <string>
 
 #include "gtk_harness.h"
@@ -19,6 +19,13 @@ struct ShownFigures {
     std::string total, free, used;
 };
 
+// A figure's number, read the same way under every locale.
+double Number(const std::string& text) {
+    double value = -1;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
 ShownFigures FiguresIn(WebKitWebView* view) {
     return {InnerHtml(view, "totalmem"), InnerHtml(view, "freemem"), InnerHtml(view, "usedmem")};
 }
@@ -35,11 +42,11 @@ void ExpectTrueToTheMachine(const ShownFigures& shown) {
         EXPECT_EQ(figure->find_first_not_of("0123456789."), std::string::npos) << *figure;
         EXPECT_EQ((*figure)[figure->size() - 3], '.') << *figure;
     }
-    const double total = std::atof(shown.total.c_str());
-    const double free = std::atof(shown.free.c_str());
-    const double used = std::atof(shown.used.c_str());
+    const double total = Number(shown.total);
+    const double free = Number(shown.free);
+    const double used = Number(shown.used);
     EXPECT_NEAR(free + used, total, 0.011);
-    EXPECT_NEAR(free, std::atof(platform::ToUtf8(now.free).c_str()), 0.5);
+    EXPECT_NEAR(free, Number(platform::ToUtf8(now.free)), 0.5);
 }
 
 bool Revealed(GtkWidget* window) {

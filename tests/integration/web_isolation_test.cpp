@@ -120,4 +120,36 @@ TEST_F(Isolation, TheResSchemeServesTheBundleAndRefusesEverythingElse) {
     EXPECT_EQ(dialog.DoModal(), IDOK);
 }
 
+// Loads `address` as a web font from inside the page: "loaded" or "error".
+std::string LoadAsFont(WebKitWebView* view, const std::string& address) {
+    const std::string key = "font" + std::to_string(g_random_int());
+    Evaluate(view, "window['" + key + "'] = 'pending'; new FontFace('Probe', 'url(" + address +
+                       ")').load().then(() => window['" + key + "'] = 'loaded', () => window['" +
+                       key + "'] = 'error'); 1");
+    std::string outcome;
+    EXPECT_TRUE(WaitUntil([&] {
+        outcome = Evaluate(view, "window['" + key + "']");
+        return outcome != "pending";
+    })) << address;
+    return outcome;
+}
+
+// A font's address has no fragment; that form serves the fonts and nothing else.
+TEST_F(Isolation, FontsLoadByTheirOwnAddressFormOnly) {
+    WhileRunning(dialog, [&] {
+        ASSERT_TRUE(WaitForPage(dialog));
+        WebKitWebView* view = NewestView();
+        for (const char* font : {"res:/CUS/151", "res:/CUS/155", "res:/CUS/158"}) {
+            EXPECT_EQ(LoadAsFont(view, font), "loaded") << font;
+        }
+        for (const char* not_a_font : {"res:/CUS/131", "res:/CUS/141", "res:/CUS/159"}) {
+            EXPECT_EQ(LoadAsFont(view, not_a_font), "error") << not_a_font;
+        }
+        EXPECT_EQ(LoadAsImage(view, "res:/ICON/#128"), "load");
+        EXPECT_EQ(LoadAsImage(view, "res:/ICON/128"), "error") << "an icon by the font form";
+        dialog.EndDialog(IDOK);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+}
+
 }  // namespace

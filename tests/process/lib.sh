@@ -10,8 +10,12 @@ set -u
 readonly PROGRAM=$1
 readonly SCREEN_PIXEL=$2
 
-# The page's background colour: the centre of the screen shows it once the window has painted.
-readonly MARKER_COLOUR='#0f4c81'
+# The fill of the main page's left figure box. With the window centred on the screen, the marker
+# point, 299 px left of and 13 px above the screen's centre, lies in that box beside its text,
+# and shows this colour once the page has painted.
+readonly MARKER_COLOUR='#0099cc'
+readonly MARKER_LEFT_OF_CENTRE=299
+readonly MARKER_ABOVE_CENTRE=13
 readonly WINDOW_TITLE='Quillbright'
 # Upper bounds of the waits: reaching one is a failure, never a measurement.
 readonly START_TIMEOUT=30
@@ -177,15 +181,15 @@ program_windows() {
 
 window_count() { program_windows | wc -l; }
 
-screen_centre() {
+marker_point() {
     local width height
     read -r width height < <(xdotool getdisplaygeometry)
-    echo "$((width / 2)) $((height / 2))"
+    echo "$((width / 2 - MARKER_LEFT_OF_CENTRE)) $((height / 2 - MARKER_ABOVE_CENTRE))"
 }
 
-centre_colour() {
+marker_point_colour() {
     local x y
-    read -r x y < <(screen_centre)
+    read -r x y < <(marker_point)
     "$SCREEN_PIXEL" "$x" "$y"
 }
 
@@ -207,18 +211,18 @@ window_shown_or_ended() {
     [ -n "$window_id" ] || has_ended "$1"
 }
 
-# Waits for the centre of the screen to show the page's colour; returns 1 after START_TIMEOUT.
-wait_for_marker() { poll_until "$START_TIMEOUT" centre_shows_marker; }
+# Waits for the marker point to show the marker colour; returns 1 after START_TIMEOUT.
+wait_for_marker() { poll_until "$START_TIMEOUT" marker_point_shows_marker; }
 
-centre_shows_marker() { [ "$(centre_colour)" = "$MARKER_COLOUR" ]; }
+marker_point_shows_marker() { [ "$(marker_point_colour)" = "$MARKER_COLOUR" ]; }
 
-# check_marker WHAT: checks that the centre of the screen comes to show the page's colour.
+# check_marker WHAT: checks that the marker point comes to show the marker colour.
 check_marker() {
     if wait_for_marker; then
-        pass "$1 ($MARKER_COLOUR at the centre of the screen)"
+        pass "$1 ($MARKER_COLOUR at the marker point)"
         return 0
     fi
-    fail "$1: the centre of the screen shows $(centre_colour), not $MARKER_COLOUR"
+    fail "$1: the marker point shows $(marker_point_colour), not $MARKER_COLOUR"
     return 1
 }
 
@@ -298,7 +302,7 @@ close_with_key() {
     check_equal "$what ends after $key with exit code" 0 "$exit_code"
 }
 
-# Moves a window past the right edge of the screen, so that the centre shows what lies behind.
+# Moves a window past the right edge of the screen, so that the marker point shows what lies behind.
 move_off_screen() {
     local width
     read -r width _ < <(xdotool getdisplaygeometry)

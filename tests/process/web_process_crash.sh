@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # When the process that runs the page dies, the window loads its page again and goes on working.
 # The window is moved off the screen and back once the page's process has been replaced, so
-# that what the centre shows then is painted afresh rather than left over from before.
+# that what the marker point shows then is painted afresh rather than left over from before.
 source "$(dirname "$0")/lib.sh"
 
 readonly WEB_PROCESS_NAME=WebKitWebProces # the kernel keeps 15 characters of a process's name
@@ -34,9 +34,9 @@ eval "$(xdotool getwindowgeometry --shell "$window")"
 left=$X
 top=$Y
 move_off_screen "$window"
-colour=$(centre_colour)
+colour=$(marker_point_colour)
 [ "$colour" != "$MARKER_COLOUR" ] ||
-    abort "moving the window off the screen uncovers the centre (it still shows $colour)"
+    abort "moving the window off the screen uncovers the marker point (it still shows $colour)"
 xdotool windowmove --sync "$window" "$left" "$top"
 
 check_marker "the page is painted again"
