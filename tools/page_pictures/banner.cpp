@@ -9,7 +9,7 @@ namespace page_pictures {
 namespace {
 
 constexpr Rgb kNavy = HexColour(0x071c4f);
-constexpr Rgb kCyan = HexColour(0x1496cf);
+constexpr Rgb kCyan = HexColour(0x1391cb);
 
 // The pages write white text anywhere on the banner, so no colour here may get lighter than
 // about kCyan; the mesh only ever adds a few percent of white.
@@ -26,7 +26,7 @@ void PaintGradient(cairo_t* cr, int width, int height) {
     const double cx = 0.33 * width;
     const double cy = 0.86 * height;
     Pattern glow{cairo_pattern_create_radial(0.0, 0.0, 0.0, 0.0, 0.0, 1.0)};
-    AddStop(glow.get(), 0.0, kCyan, 0.95);
+    AddStop(glow.get(), 0.0, kCyan, 0.9);
     AddStop(glow.get(), 0.45, kCyan, 0.55);
     AddStop(glow.get(), 1.0, kCyan, 0.0);
     cairo_matrix_t to_unit_circle;
@@ -130,16 +130,17 @@ void DrawMesh(cairo_t* cr, int width, int height) {
         if (shade < 0.5) {
             SetSource(cr, kNavy, 0.16 * (0.5 - shade));
         } else {
-            SetSource(cr, kWhite, 0.07 * (shade - 0.5));
+            SetSource(cr, kWhite, 0.06 * (shade - 0.5));
         }
         cairo_fill(cr);
     });
 
-    // Edges and a few brighter knots where edges meet; both a little stronger over the dark
-    // right-hand side. One path each, so that no line is drawn over itself.
+    // Edges and a few brighter knots where edges meet; both stronger over the dark right-hand
+    // side, where white text has contrast to spare. One path each, so no line is drawn twice.
     Pattern faint{cairo_pattern_create_linear(0.0, 0.0, width, 0.0)};
-    AddStop(faint.get(), 0.0, kWhite, 0.09);
-    AddStop(faint.get(), 1.0, kWhite, 0.22);
+    AddStop(faint.get(), 0.0, kWhite, 0.06);
+    AddStop(faint.get(), 0.45, kWhite, 0.07);
+    AddStop(faint.get(), 1.0, kWhite, 0.20);
     cairo_set_source(cr, faint.get());
     ForEachTriangle(mesh,
                     [cr](int, int, int, Point a, Point b, Point c) { AddTriangle(cr, a, b, c); });
@@ -147,6 +148,11 @@ void DrawMesh(cairo_t* cr, int width, int height) {
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_stroke(cr);
 
+    Pattern brighter{cairo_pattern_create_linear(0.0, 0.0, width, 0.0)};
+    AddStop(brighter.get(), 0.0, kWhite, 0.05);
+    AddStop(brighter.get(), 0.45, kWhite, 0.06);
+    AddStop(brighter.get(), 1.0, kWhite, 0.30);
+    cairo_set_source(cr, brighter.get());
     for (int row = 0; row < mesh.rows(); ++row) {
         for (int column = 0; column < mesh.columns(); ++column) {
             if (Noise(column, row, 20) >= 0.72) {
