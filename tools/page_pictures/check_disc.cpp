@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "canvas.h"
 #include "pictures.h"
 
