@@ -1,0 +1,14 @@
+// Encodes an opaque picture as a 24-bit Windows bitmap file.
+#pragma once
+
+#include <cairo.h>
+
+#include "byte_output.h"
+
+namespace page_pictures {
+
+// The surface must be CAIRO_FORMAT_RGB24. The file holds a 14-byte file header, a
+// BITMAPINFOHEADER, no palette, and bottom-up BGR rows padded to four bytes, at 96 dpi.
+Bytes EncodeBmp24(cairo_surface_t* surface);
+
+}  // namespace page_pictures

@@ -1,0 +1,68 @@
+// make_page_pictures: build-time generator for the pictures shown on Quillbright's pages.
+//
+// Usage: make_page_pictures OUTPUT_DIR
+//
+// Draws each picture of picture_list.cpp with Cairo and writes it into OUTPUT_DIR under its
+// resource name, as a 24-bit bitmap or an RGBA PNG. Any lettering is drawn from the program's
+// own stroke letters, never from installed fonts, so the output is the same on every machine.
+
+#include <cairo.h>
+
+#include <cstdio>
+#include <exception>
+#include <stdexcept>
+#include <string>
+
+#include "bmp_writer.h"
+#include "canvas.h"
+#include "picture_list.h"
+#include "png_writer.h"
+
+namespace page_pictures {
+namespace {
+
+Surface Render(const PictureRecipe& recipe) {
+    const cairo_format_t format =
+        recipe.format == FileFormat::kBmp24 ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32;
+    Surface surface{cairo_image_surface_create(format, recipe.width, recipe.height)};
+    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
+        throw std::runtime_error("cannot create a surface");
+    }
+    cairo_t* cr = cairo_create(surface.get());
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_BEST);
+    recipe.draw(cr, recipe.width, recipe.height);
+    const cairo_status_t status = cairo_status(cr);
+    cairo_destroy(cr);
+    if (status != CAIRO_STATUS_SUCCESS) {
+        throw std::runtime_error(cairo_status_to_string(status));
+    }
+    return surface;
+}
+
+Bytes Encode(const PictureRecipe& recipe, cairo_surface_t* surface) {
+    return recipe.format == FileFormat::kBmp24 ? EncodeBmp24(surface) : EncodePngRgba(surface);
+}
+
+}  // namespace
+}  // namespace page_pictures
+
+int main(int argc, char** argv) {
+    using namespace page_pictures;
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT_DIR\n", argc > 0 ? argv[0] : "make_page_pictures");
+        return 2;
+    }
+    const std::string output_dir = argv[1];
+    for (const PictureRecipe& recipe : PagePictures()) {
+        try {
+            const Surface surface = Render(recipe);
+            if (!WriteFile(output_dir + "/" + recipe.file_name, Encode(recipe, surface.get()))) {
+                return 1;
+            }
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "make_page_pictures: %s: %s\n", recipe.file_name, error.what());
+            return 1;
+        }
+    }
+    return 0;
+}
