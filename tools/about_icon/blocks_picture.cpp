@@ -16,6 +16,7 @@ namespace {
 
 using icon_writer::AddStop;
 using icon_writer::kPi;
+using icon_writer::Mix;
 using icon_writer::RoundedRect;
 using icon_writer::SetSource;
 
@@ -50,10 +51,7 @@ Layout LayoutFor(int size) {
     return {7, 2, -1, 1, 0.8, 0, 0, true, false};
 }
 
-Rgb Mix(Rgb a, Rgb b, double t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
-}
-
+// Fills the rounded polygon with `paint`, which it then releases.
 void FillPolygon(cairo_t* cr, std::initializer_list<Point> corners, double radius,
                  cairo_pattern_t* paint) {
     const std::vector<Point> points(corners);

@@ -1,12 +1,12 @@
 #include "letter_paths.h"
 
-#include <numbers>
+#include "icon_writer/drawing.h"
 
 namespace about_icon {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
+using icon_writer::kPi;
 
 // Widths of the centre lines, in letter heights.
 double WidthOf(Letter letter) {

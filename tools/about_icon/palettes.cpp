@@ -8,6 +8,8 @@ namespace about_icon {
 
 namespace {
 
+using icon_writer::Mix;
+
 std::uint8_t Channel(double value) {
     return static_cast<std::uint8_t>(std::lround(value * 255.0));
 }
@@ -19,10 +21,6 @@ icon_writer::PaletteColour Colour(Rgb c) {
 icon_writer::PaletteColour Grey(int level) {
     const auto v = static_cast<std::uint8_t>(level);
     return {v, v, v};
-}
-
-Rgb Mix(Rgb a, Rgb b, double t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
 }
 
 constexpr BlockColours kBlocks[] = {kRedBlock, kGreenBlock, kBlueBlock};
