@@ -105,7 +105,7 @@ TEST_F(Isolation, TheResSchemeServesTheBundleAndRefusesEverythingElse) {
         EXPECT_EQ(LoadAsImage(view, "res:/ICON/#128"), "load");
         const std::string module = platform::ModulePathUtf8();
         const std::string refused[] = {
-            "res:/ICON/#129",
+            "res:/ICON/#130",
             "res:/ICON/#0128",
             "res:/ICON/128",
             "res:///etc/passwd",

@@ -6,6 +6,7 @@
 
 #include "platform/dialog.h"
 #include "platform/dialog_template.h"
+#include "platform/icon_group.h"
 #include "platform/resource_bundle.h"
 
 namespace {
@@ -126,7 +127,9 @@ TEST(DialogTemplate, ControlsArePlacedInPixels) {
     EXPECT_EQ(controls[0].kind, platform::ControlKind::Icon);
     EXPECT_EQ((std::array{controls[0].x, controls[0].y, controls[0].width, controls[0].height}),
               (std::array{21, 22, 31, 32}));
-    EXPECT_EQ(controls[0].icon, nullptr) << "icon group 129 is not in the bundle";
+    EXPECT_NE(controls[0].icon, nullptr);
+    EXPECT_EQ(controls[0].icon, LoadIconW(nullptr, MAKEINTRESOURCEW(129)))
+        << "the picture control shows icon group 129 from the bundle";
     EXPECT_EQ(controls[1].kind, platform::ControlKind::PushButton);
     EXPECT_TRUE(controls[1].is_default);
     EXPECT_EQ(controls[1].id, static_cast<UINT>(IDOK));

@@ -1,11 +1,83 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 #include "platform/icon_group.h"
 #include "platform/resource_bundle.h"
+#include "platform/stored_values.h"
 
 namespace {
+
+using platform::StoredValueAt;
+
+std::size_t PaddedRowBytes(int width, int bit_count) {
+    return static_cast<std::size_t>((width * bit_count + 31) / 32 * 4);
+}
+
+// Reads one pixel of a bitmap image of an icon: its colour rows bottom-up (after the palette,
+// for 4 and 8 bits a pixel), then its AND mask.
+class IconBitmap {
+  public:
+    struct Pixel {
+        int r, g, b, a;
+        bool masked;
+    };
+
+    explicit IconBitmap(const IconGroup::Image& image)
+        : data_(image.data), size_(image.width), bit_count_(image.bit_count) {}
+
+    int PaletteColours() const { return bit_count_ <= 8 ? 1 << bit_count_ : 0; }
+
+    // A colour of the palette as 0xRRGGBB.
+    std::uint32_t PaletteColour(int index) const {
+        return StoredValueAt<std::uint32_t>(data_, kHeaderSize + 4 * index) & 0xFFFFFF;
+    }
+
+    Pixel At(int x, int y) const {
+        const int row = size_ - 1 - y;
+        const std::size_t colours = kHeaderSize + 4 * PaletteColours();
+        const std::size_t row_start = colours + row * PaddedRowBytes(size_, bit_count_);
+        Pixel pixel{};
+        if (bit_count_ == 32) {
+            const auto bgra = StoredValueAt<std::uint32_t>(data_, row_start + 4 * x);
+            pixel = {int(bgra >> 16 & 0xFF), int(bgra >> 8 & 0xFF), int(bgra & 0xFF),
+                     int(bgra >> 24), false};
+        } else {
+            const auto byte = StoredValueAt<std::uint8_t>(data_, row_start + x * bit_count_ / 8);
+            const int index = bit_count_ == 8 ? byte : (x % 2 == 0 ? byte >> 4 : byte & 0xF);
+            const std::uint32_t rgb = PaletteColour(index);
+            pixel = {int(rgb >> 16), int(rgb >> 8 & 0xFF), int(rgb & 0xFF), 255, false};
+        }
+        const std::size_t mask_start = colours + size_ * PaddedRowBytes(size_, bit_count_);
+        const auto mask_byte =
+            StoredValueAt<std::uint8_t>(data_, mask_start + row * PaddedRowBytes(size_, 1) + x / 8);
+        pixel.masked = (mask_byte & (0x80 >> (x % 8))) != 0;
+        return pixel;
+    }
+
+  private:
+    static constexpr std::size_t kHeaderSize = 40;
+    std::string_view data_;
+    int size_;
+    int bit_count_;
+};
+
+// The About box's picture: the images of group 129, in their order in the file.
+struct AboutImage {
+    int size;
+    int bit_count;
+    bool is_png;
+    int palette_colours;
+};
+constexpr AboutImage kAboutImages[] = {
+    {48, 4, false, 16},  {32, 4, false, 16},  {24, 4, false, 16},  {16, 4, false, 16},
+    {48, 8, false, 256}, {32, 8, false, 256}, {24, 8, false, 256}, {16, 8, false, 256},
+    {256, 32, true, 0},  {48, 32, false, 0},  {32, 32, false, 0},  {24, 32, false, 0},
+    {16, 32, false, 0}};
 
 TEST(IconGroup, TheProgramIconHoldsItsSixImages) {
     const HICON icon = LoadIconW(nullptr, MAKEINTRESOURCEW(128));
@@ -35,8 +107,141 @@ TEST(IconGroup, TheProgramIconHoldsItsSixImages) {
     }
 }
 
+TEST(IconGroup, TheAboutPictureHoldsItsThirteenImages) {
+    const HICON icon = LoadIconW(nullptr, MAKEINTRESOURCEW(129));
+    ASSERT_NE(icon, nullptr);
+    const auto file = platform::LoadResourceBytes("ICON", 129);
+    ASSERT_TRUE(file.has_value());
+    ASSERT_EQ(icon->images.size(), std::size(kAboutImages));
+    std::size_t next_offset = 6 + 16 * std::size(kAboutImages);
+    for (std::size_t i = 0; i < std::size(kAboutImages); ++i) {
+        const AboutImage& expected = kAboutImages[i];
+        const auto& image = icon->images[i];
+        SCOPED_TRACE(testing::Message() << "image " << i << ": " << expected.size << " px, "
+                                        << expected.bit_count << " bits");
+        EXPECT_EQ(image.width, expected.size);
+        EXPECT_EQ(image.height, expected.size);
+        EXPECT_EQ(image.bit_count, expected.bit_count);
+        EXPECT_EQ(image.is_png, expected.is_png);
+
+        // The directory entry gives each image's true measures and place.
+        const std::size_t entry = 6 + 16 * i;
+        EXPECT_EQ(StoredValueAt<std::uint8_t>(*file, entry + 2), expected.bit_count == 4 ? 16 : 0)
+            << "colour count";
+        EXPECT_EQ(StoredValueAt<std::uint8_t>(*file, entry + 3), 0) << "reserved";
+        EXPECT_EQ(StoredValueAt<std::uint16_t>(*file, entry + 4), 1) << "planes";
+        EXPECT_EQ(StoredValueAt<std::uint32_t>(*file, entry + 8), image.data.size());
+        EXPECT_EQ(StoredValueAt<std::uint32_t>(*file, entry + 12), next_offset);
+        next_offset += image.data.size();
+
+        if (expected.is_png) {
+            // An 8-bit RGBA PNG of the entry's size.
+            ASSERT_GE(image.data.size(), 26u);
+            EXPECT_EQ(image.data.substr(12, 4), "IHDR");
+            EXPECT_EQ(StoredValueAt<std::uint8_t>(image.data, 18), expected.size >> 8);
+            EXPECT_EQ(StoredValueAt<std::uint8_t>(image.data, 19), expected.size & 0xFF);
+            EXPECT_EQ(StoredValueAt<std::uint8_t>(image.data, 22), expected.size >> 8);
+            EXPECT_EQ(StoredValueAt<std::uint8_t>(image.data, 23), expected.size & 0xFF);
+            EXPECT_EQ(StoredValueAt<std::uint8_t>(image.data, 24), 8) << "bit depth";
+            EXPECT_EQ(StoredValueAt<std::uint8_t>(image.data, 25), 6) << "colour type RGBA";
+            continue;
+        }
+        // A header, the palette, the colour rows and the mask rows, and nothing else.
+        ASSERT_EQ(image.data.size(),
+                  40 + 4 * expected.palette_colours +
+                      expected.size * (PaddedRowBytes(expected.size, expected.bit_count) +
+                                       PaddedRowBytes(expected.size, 1)));
+        EXPECT_EQ(StoredValueAt<std::uint32_t>(image.data, 0), 40u) << "header size";
+        EXPECT_EQ(StoredValueAt<std::int32_t>(image.data, 4), expected.size);
+        EXPECT_EQ(StoredValueAt<std::int32_t>(image.data, 8), 2 * expected.size);
+        EXPECT_EQ(StoredValueAt<std::uint16_t>(image.data, 12), 1) << "planes";
+        EXPECT_EQ(StoredValueAt<std::uint16_t>(image.data, 14), expected.bit_count);
+        EXPECT_EQ(StoredValueAt<std::uint32_t>(image.data, 16), 0u) << "uncompressed";
+        const auto colours_used = StoredValueAt<std::uint32_t>(image.data, 32);
+        EXPECT_TRUE(colours_used == 0 || colours_used == std::uint32_t(expected.palette_colours));
+    }
+    EXPECT_EQ(next_offset, file->size());
+}
+
+TEST(IconGroup, TheAboutPictureIsTheSameBlocksInEveryBitmap) {
+    const HICON icon = LoadIconW(nullptr, MAKEINTRESOURCEW(129));
+    ASSERT_NE(icon, nullptr);
+    ASSERT_EQ(icon->images.size(), std::size(kAboutImages));
+    for (std::size_t i = 0; i < std::size(kAboutImages); ++i) {
+        const AboutImage& expected = kAboutImages[i];
+        if (expected.is_png) {
+            continue;
+        }
+        SCOPED_TRACE(testing::Message() << "image " << i << ": " << expected.size << " px, "
+                                        << expected.bit_count << " bits");
+        const IconBitmap bitmap(icon->images[i]);
+        const int n = expected.size;
+        // The blocks stand in a pyramid: empty top corners, the lower left block and the middle
+        // filled. Rows stored the wrong way up or a mask the wrong way round fail here.
+        EXPECT_TRUE(bitmap.At(0, 0).masked);
+        EXPECT_TRUE(bitmap.At(n - 1, 0).masked);
+        EXPECT_FALSE(bitmap.At(n / 2, n / 2).masked);
+        EXPECT_FALSE(bitmap.At(n / 8, 3 * n / 4).masked);
+
+        // The same size at 32 bits, whose alpha says what the mask must be: fully transparent
+        // pixels masked there, pixels less than half opaque in the palette images.
+        const auto full = std::find_if(
+            std::begin(kAboutImages), std::end(kAboutImages),
+            [&](const AboutImage& other) { return other.size == n && other.bit_count == 32; });
+        const IconBitmap reference(icon->images[full - std::begin(kAboutImages)]);
+        const bool has_palette = expected.bit_count != 32;
+        double colour_error = 0;
+        int opaque = 0;
+        for (int y = 0; y < n; ++y) {
+            for (int x = 0; x < n; ++x) {
+                const IconBitmap::Pixel p = bitmap.At(x, y);
+                const IconBitmap::Pixel r = reference.At(x, y);
+                ASSERT_EQ(p.masked, has_palette ? r.a < 128 : r.a == 0) << "at " << x << ", " << y;
+                if (p.masked) {
+                    // Black under the mask, so that nothing shows through.
+                    EXPECT_EQ(p.r + p.g + p.b, 0) << "at " << x << ", " << y;
+                } else {
+                    colour_error += std::abs(p.r - r.r) + std::abs(p.g - r.g) + std::abs(p.b - r.b);
+                    ++opaque;
+                }
+            }
+        }
+        if (has_palette) {
+            // The palette image keeps the picture's colours: its mean error per channel is small.
+            ASSERT_GT(opaque, 0);
+            EXPECT_LT(colour_error / (3.0 * opaque), expected.bit_count == 4 ? 20.0 : 10.0);
+        }
+    }
+}
+
+TEST(IconGroup, TheAboutPicturesSixteenColoursHoldTheBlocksShades) {
+    const HICON icon = LoadIconW(nullptr, MAKEINTRESOURCEW(129));
+    ASSERT_NE(icon, nullptr);
+    for (std::size_t i = 0; i < std::size(kAboutImages); ++i) {
+        if (kAboutImages[i].bit_count != 4) {
+            continue;
+        }
+        const IconBitmap bitmap(icon->images[i]);
+        int reds = 0;
+        int greens = 0;
+        int blues = 0;
+        for (int index = 0; index < bitmap.PaletteColours(); ++index) {
+            const std::uint32_t rgb = bitmap.PaletteColour(index);
+            const int r = rgb >> 16;
+            const int g = rgb >> 8 & 0xFF;
+            const int b = rgb & 0xFF;
+            reds += r > 2 * std::max(g, b);
+            greens += g > 2 * std::max(r, b);
+            blues += b > 2 * std::max(r, g);
+        }
+        EXPECT_GE(reds, 2) << "image " << i;
+        EXPECT_GE(greens, 2) << "image " << i;
+        EXPECT_GE(blues, 2) << "image " << i;
+    }
+}
+
 TEST(IconGroup, NoIconForAMissingGroupOrAName) {
-    EXPECT_EQ(LoadIconW(nullptr, MAKEINTRESOURCEW(129)), nullptr);
+    EXPECT_EQ(LoadIconW(nullptr, MAKEINTRESOURCEW(130)), nullptr);
     EXPECT_EQ(LoadIconW(nullptr, L"IDR_MAINFRAME"), nullptr);
 }
 

@@ -14,48 +14,28 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstddef>
-#include <cstdint>
 #include <cstdio>
-#include <cstring>
-#include <numbers>
-#include <span>
-#include <string>
 #include <utility>
 #include <vector>
 
+#include "icon_writer/dib.h"
+#include "icon_writer/drawing.h"
+#include "icon_writer/ico_file.h"
+#include "icon_writer/png.h"
+#include "icon_writer/render.h"
+#include "icon_writer/straight_image.h"
+
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
+using icon_writer::AddStop;
+using icon_writer::kPi;
+using icon_writer::Rgb;
+using icon_writer::RoundedRect;
+using icon_writer::SetSource;
 
+constexpr char kProgram[] = "make_program_icon";
 constexpr double kDesign = 256.0;  // all drawing coordinates are on a 256x256 grid
 constexpr double kCenter = kDesign / 2.0;
-constexpr double kPi = std::numbers::pi;
-
-// ---------------------------------------------------------------------------------------------
-// Drawing
-// ---------------------------------------------------------------------------------------------
-
-struct Rgb {
-    double r, g, b;
-};
-
-void SetSource(cairo_t* cr, Rgb c, double alpha = 1.0) {
-    cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha);
-}
-
-void AddStop(cairo_pattern_t* p, double offset, Rgb c, double alpha = 1.0) {
-    cairo_pattern_add_color_stop_rgba(p, offset, c.r, c.g, c.b, alpha);
-}
-
-void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double radius) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - radius, y + radius, radius, -kPi / 2.0, 0.0);
-    cairo_arc(cr, x + w - radius, y + h - radius, radius, 0.0, kPi / 2.0);
-    cairo_arc(cr, x + radius, y + h - radius, radius, kPi / 2.0, kPi);
-    cairo_arc(cr, x + radius, y + radius, radius, kPi, 3.0 * kPi / 2.0);
-    cairo_close_path(cr);
-}
 
 // Size-dependent rendering parameters. Geometry is in design units (1/256 of the icon width).
 struct Style {
@@ -278,20 +258,8 @@ void DrawArrows(cairo_t* cr, const Style& s) {
     cairo_stroke(cr);
 }
 
-// Renders the icon at size x size pixels. Returns nullptr on failure.
-cairo_surface_t* Render(int size) {
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);
-    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(surface);
-        return nullptr;
-    }
-    cairo_t* cr = cairo_create(surface);
-    cairo_set_antialias(cr, CAIRO_ANTIALIAS_BEST);
-    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-    cairo_paint(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+void Draw(cairo_t* cr, int size) {
     cairo_scale(cr, size / kDesign, size / kDesign);
-
     const Style s = StyleFor(size);
     DrawBars(cr, s);
     if (s.detailed) {
@@ -299,178 +267,35 @@ cairo_surface_t* Render(int size) {
     }
     DrawDisc(cr, s);
     DrawArrows(cr, s);
-
-    const cairo_status_t status = cairo_status(cr);
-    cairo_destroy(cr);
-    cairo_surface_flush(surface);
-    if (status != CAIRO_STATUS_SUCCESS) {
-        std::fprintf(stderr, "make_program_icon: cairo error at %dpx: %s\n", size,
-                     cairo_status_to_string(status));
-        cairo_surface_destroy(surface);
-        return nullptr;
-    }
-    return surface;
-}
-
-// ---------------------------------------------------------------------------------------------
-// Encoding
-// ---------------------------------------------------------------------------------------------
-
-void PutU16(Bytes& out, std::uint32_t v) {
-    out.push_back(static_cast<std::uint8_t>(v & 0xFF));
-    out.push_back(static_cast<std::uint8_t>((v >> 8) & 0xFF));
-}
-
-void PutU32(Bytes& out, std::uint32_t v) {
-    PutU16(out, v & 0xFFFF);
-    PutU16(out, v >> 16);
-}
-
-// Reads pixel (x, y) of an ARGB32 surface as straight (un-premultiplied) B, G, R, A.
-struct Bgra {
-    std::uint8_t b, g, r, a;
-};
-
-Bgra StraightPixel(const unsigned char* data, int stride, int x, int y) {
-    std::uint32_t p;  // native-endian 0xAARRGGBB, premultiplied
-    std::memcpy(&p, data + static_cast<std::ptrdiff_t>(y) * stride + 4 * x, sizeof p);
-    const std::uint32_t a = p >> 24;
-    auto unpremultiply = [a](std::uint32_t c) -> std::uint8_t {
-        if (a == 0) {
-            return 0;
-        }
-        const std::uint32_t v = (c * 255 + a / 2) / a;
-        return static_cast<std::uint8_t>(v > 255 ? 255 : v);
-    };
-    return {unpremultiply(p & 0xFF), unpremultiply((p >> 8) & 0xFF),
-            unpremultiply((p >> 16) & 0xFF), static_cast<std::uint8_t>(a)};
-}
-
-// BITMAPINFOHEADER + bottom-up BGRA rows + 1-bit AND mask (1 = transparent).
-Bytes EncodeDib(cairo_surface_t* surface) {
-    const int w = cairo_image_surface_get_width(surface);
-    const int h = cairo_image_surface_get_height(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    const unsigned char* data = cairo_image_surface_get_data(surface);
-    const std::uint32_t xorSize = static_cast<std::uint32_t>(w * h * 4);
-    const int maskStride = ((w + 31) / 32) * 4;
-    const std::uint32_t andSize = static_cast<std::uint32_t>(maskStride * h);
-
-    Bytes out;
-    out.reserve(40 + xorSize + andSize);
-    PutU32(out, 40);                                 // biSize
-    PutU32(out, static_cast<std::uint32_t>(w));      // biWidth
-    PutU32(out, static_cast<std::uint32_t>(2 * h));  // biHeight: XOR image + AND mask
-    PutU16(out, 1);                                  // biPlanes
-    PutU16(out, 32);                                 // biBitCount
-    PutU32(out, 0);                                  // biCompression = BI_RGB
-    PutU32(out, xorSize + andSize);                  // biSizeImage
-    PutU32(out, 0);                                  // biXPelsPerMeter
-    PutU32(out, 0);                                  // biYPelsPerMeter
-    PutU32(out, 0);                                  // biClrUsed
-    PutU32(out, 0);                                  // biClrImportant
-
-    for (int y = h - 1; y >= 0; --y) {
-        for (int x = 0; x < w; ++x) {
-            const Bgra px = StraightPixel(data, stride, x, y);
-            out.insert(out.end(), {px.b, px.g, px.r, px.a});
-        }
-    }
-    for (int y = h - 1; y >= 0; --y) {
-        Bytes row(static_cast<std::size_t>(maskStride), 0);
-        for (int x = 0; x < w; ++x) {
-            if (StraightPixel(data, stride, x, y).a == 0) {
-                row[static_cast<std::size_t>(x / 8)] |= static_cast<std::uint8_t>(0x80 >> (x % 8));
-            }
-        }
-        out.insert(out.end(), row.begin(), row.end());
-    }
-    return out;
-}
-
-cairo_status_t AppendToBytes(void* closure, const unsigned char* data, unsigned int length) {
-    auto* out = static_cast<Bytes*>(closure);
-    out->insert(out->end(), data, data + length);
-    return CAIRO_STATUS_SUCCESS;
-}
-
-bool EncodePng(cairo_surface_t* surface, Bytes& out) {
-    return cairo_surface_write_to_png_stream(surface, AppendToBytes, &out) == CAIRO_STATUS_SUCCESS;
-}
-
-struct IconImage {
-    int size;
-    Bytes data;
-};
-
-Bytes BuildIco(std::span<const IconImage> images) {
-    Bytes out;
-    PutU16(out, 0);  // idReserved
-    PutU16(out, 1);  // idType: icon
-    PutU16(out, static_cast<std::uint32_t>(images.size()));
-    std::uint32_t offset = 6 + 16 * static_cast<std::uint32_t>(images.size());
-    for (const IconImage& img : images) {
-        const auto dim = static_cast<std::uint8_t>(img.size >= 256 ? 0 : img.size);
-        out.push_back(dim);                                        // bWidth (0 = 256)
-        out.push_back(dim);                                        // bHeight (0 = 256)
-        out.push_back(0);                                          // bColorCount
-        out.push_back(0);                                          // bReserved
-        PutU16(out, 1);                                            // wPlanes
-        PutU16(out, 32);                                           // wBitCount
-        PutU32(out, static_cast<std::uint32_t>(img.data.size()));  // dwBytesInRes
-        PutU32(out, offset);                                       // dwImageOffset
-        offset += static_cast<std::uint32_t>(img.data.size());
-    }
-    for (const IconImage& img : images) {
-        out.insert(out.end(), img.data.begin(), img.data.end());
-    }
-    return out;
-}
-
-bool WriteFile(const std::string& path, const Bytes& bytes) {
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (f == nullptr) {
-        std::perror(("make_program_icon: " + path).c_str());
-        return false;
-    }
-    const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    const bool closed = std::fclose(f) == 0;
-    if (!ok || !closed) {
-        std::fprintf(stderr, "make_program_icon: failed writing %s\n", path.c_str());
-        std::remove(path.c_str());
-        return false;
-    }
-    return true;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT.ico\n", argc > 0 ? argv[0] : "make_program_icon");
+        std::fprintf(stderr, "usage: %s OUTPUT.ico\n", argc > 0 ? argv[0] : kProgram);
         return 2;
     }
 
     constexpr int kSizes[] = {256, 128, 64, 48, 32, 16};
-    std::vector<IconImage> images;
+    std::vector<icon_writer::IcoImage> images;
     for (int size : kSizes) {
-        cairo_surface_t* surface = Render(size);
+        const icon_writer::Surface surface = icon_writer::RenderSquare(
+            size, [size](cairo_t* cr) { Draw(cr, size); }, kProgram);
         if (surface == nullptr) {
             return 1;
         }
-        IconImage img{size, {}};
+        icon_writer::IcoImage img{size, 0, 32, {}};
         if (size == 256) {
-            if (!EncodePng(surface, img.data)) {
-                std::fprintf(stderr, "make_program_icon: PNG encoding failed\n");
-                cairo_surface_destroy(surface);
+            if (!icon_writer::EncodePng(surface.get(), img.data)) {
+                std::fprintf(stderr, "%s: PNG encoding failed\n", kProgram);
                 return 1;
             }
         } else {
-            img.data = EncodeDib(surface);
+            img.data = icon_writer::EncodeBgraDib(icon_writer::ReadStraightImage(surface.get()));
         }
-        cairo_surface_destroy(surface);
         images.push_back(std::move(img));
     }
 
-    return WriteFile(argv[1], BuildIco(images)) ? 0 : 1;
+    return icon_writer::WriteFile(argv[1], icon_writer::BuildIco(images), kProgram) ? 0 : 1;
 }

@@ -1,0 +1,78 @@
+// make_about_icon: build-time generator for the picture of Quillbright's About box.
+//
+// Usage: make_about_icon OUTPUT.ico
+//
+// Draws three glossy toy blocks (see blocks_picture.h) with Cairo and writes an icon file of
+// thirteen images, in this order:
+//   48, 32, 24 and 16 pixels square with 16 colours (4 bits a pixel), the same sizes with 256
+//   colours (8 bits a pixel), 256 x 256 as PNG data, then the four sizes again as 32-bit BGRA.
+// Each size is rendered once; its palette images are reductions of the same rendering. The
+// output is deterministic and uses no fonts.
+
+#include <cstdio>
+#include <utility>
+#include <vector>
+
+#include "blocks_picture.h"
+#include "colour_reduction.h"
+#include "icon_writer/dib.h"
+#include "icon_writer/ico_file.h"
+#include "icon_writer/png.h"
+#include "icon_writer/render.h"
+#include "icon_writer/straight_image.h"
+#include "palettes.h"
+
+namespace {
+
+constexpr char kProgram[] = "make_about_icon";
+constexpr int kBitmapSizes[] = {48, 32, 24, 16};
+constexpr int kPngSize = 256;
+
+icon_writer::Surface Render(int size) {
+    return icon_writer::RenderSquare(
+        size, [size](cairo_t* cr) { about_icon::DrawBlocksPicture(cr, size); }, kProgram);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT.ico\n", argc > 0 ? argv[0] : kProgram);
+        return 2;
+    }
+
+    std::vector<icon_writer::StraightImage> renderings;
+    for (int size : kBitmapSizes) {
+        const icon_writer::Surface surface = Render(size);
+        if (surface == nullptr) {
+            return 1;
+        }
+        renderings.push_back(icon_writer::ReadStraightImage(surface.get()));
+    }
+
+    std::vector<icon_writer::IcoImage> images;
+    const about_icon::Palette sixteen = about_icon::SixteenColours();
+    for (const icon_writer::StraightImage& image : renderings) {
+        images.push_back(
+            {image.width, 16, 4,
+             icon_writer::EncodeIndexedDib(about_icon::ReduceColours(image, sixteen, 4))});
+    }
+    const about_icon::Palette two_fifty_six = about_icon::TwoHundredFiftySixColours();
+    for (const icon_writer::StraightImage& image : renderings) {
+        images.push_back(
+            {image.width, 0, 8,
+             icon_writer::EncodeIndexedDib(about_icon::ReduceColours(image, two_fifty_six, 8))});
+    }
+    const icon_writer::Surface large = Render(kPngSize);
+    icon_writer::IcoImage png{kPngSize, 0, 32, {}};
+    if (large == nullptr || !icon_writer::EncodePng(large.get(), png.data)) {
+        std::fprintf(stderr, "%s: PNG encoding failed\n", kProgram);
+        return 1;
+    }
+    images.push_back(std::move(png));
+    for (const icon_writer::StraightImage& image : renderings) {
+        images.push_back({image.width, 0, 32, icon_writer::EncodeBgraDib(image)});
+    }
+
+    return icon_writer::WriteFile(argv[1], icon_writer::BuildIco(images), kProgram) ? 0 : 1;
+}

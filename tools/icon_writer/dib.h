@@ -1,0 +1,32 @@
+// Device-independent bitmaps as icon files hold them: a BITMAPINFOHEADER whose height counts
+// the image twice, a palette for indexed images, the bottom-up colour rows, then the 1-bit AND
+// mask (1 = transparent). Every row is padded to a multiple of four bytes.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "icon_writer/byte_buffer.h"
+#include "icon_writer/straight_image.h"
+
+namespace icon_writer {
+
+// 32 bits a pixel, BGRA with straight alpha; the mask marks the fully transparent pixels.
+Bytes EncodeBgraDib(const StraightImage& image);
+
+struct PaletteColour {
+    std::uint8_t r, g, b;
+};
+
+struct IndexedImage {
+    int width;
+    int height;
+    int bit_count;                       // 4 or 8
+    std::vector<PaletteColour> palette;  // exactly 2^bit_count colours
+    std::vector<std::uint8_t> indices;   // rows top to bottom
+    std::vector<bool> transparent;       // rows top to bottom
+};
+
+Bytes EncodeIndexedDib(const IndexedImage& image);
+
+}  // namespace icon_writer

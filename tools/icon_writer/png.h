@@ -1,0 +1,13 @@
+// PNG data for the large image of an icon (8-bit RGBA).
+#pragma once
+
+#include <cairo.h>
+
+#include "icon_writer/byte_buffer.h"
+
+namespace icon_writer {
+
+// Appends the surface as a PNG file to `out`; false when Cairo fails.
+bool EncodePng(cairo_surface_t* surface, Bytes& out);
+
+}  // namespace icon_writer

@@ -1,0 +1,20 @@
+// Rendering one square image of an icon with Cairo.
+#pragma once
+
+#include <cairo.h>
+
+#include <functional>
+#include <memory>
+
+namespace icon_writer {
+
+struct SurfaceDeleter {
+    void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
+};
+using Surface = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
+
+// A size x size ARGB32 surface, transparent before `draw` paints on it with the best
+// antialiasing. Null, after a message on stderr that starts with `program`, when Cairo fails.
+Surface RenderSquare(int size, const std::function<void(cairo_t*)>& draw, const char* program);
+
+}  // namespace icon_writer

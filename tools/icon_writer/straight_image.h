@@ -1,0 +1,29 @@
+// The pixels of a rendered image with straight (not premultiplied) alpha, as icon files store
+// them.
+#pragma once
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace icon_writer {
+
+struct Pixel {
+    std::uint8_t r, g, b, a;
+};
+
+struct StraightImage {
+    int width;
+    int height;
+    std::vector<Pixel> pixels;  // rows top to bottom
+
+    const Pixel& At(int x, int y) const {
+        return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                      static_cast<std::size_t>(x)];
+    }
+};
+
+StraightImage ReadStraightImage(cairo_surface_t* argb32_surface);
+
+}  // namespace icon_writer
