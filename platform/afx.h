@@ -9,6 +9,7 @@
 #include "platform/instance_guard.h"
 #include "platform/memory_status.h"
 #include "platform/module_path.h"
+#include "platform/strings.h"
 #include "platform/winapp.h"
 #include "platform/wintypes.h"
 #include "platform/wnd.h"

@@ -37,6 +37,7 @@ struct WindowLayout {
     int client_height = 0;
     bool has_caption = false;
     std::string caption;
+    int font_points = 0;  // the dialog font's size for the controls; 0 for the desktop's own
 };
 
 using MenuChoice = std::function<void(UINT_PTR id)>;

@@ -102,6 +102,7 @@ INT_PTR CDialog::DoModal() {
     layout.client_height = platform::VerticalDialogUnitsToPixels(template_->cy);
     layout.has_caption = (template_->style & WS_CAPTION) == WS_CAPTION;
     layout.caption = ToUtf8(template_->caption);
+    layout.font_points = template_->point_size;
 
     CWnd* owner = ModalOwner();
     if (!CreateNative(layout, template_->style)) {

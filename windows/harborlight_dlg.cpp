@@ -1,8 +1,10 @@
 #include "windows/harborlight_dlg.h"
 
 #include "resources/resource_ids.h"
+#include "windows/about_dlg.h"
 
 const MessageEntry CHarborlightDlg::kMessages[] = {
+    OnSysCommandMessage(&CHarborlightDlg::OnSystemCommand),
     OnTimerMessage(&CHarborlightDlg::OnRunTimer),
     EndOfMessages(),
 };
@@ -30,6 +32,7 @@ BOOL CHarborlightDlg::OnInitDialog() {
     if (!CDHtmlDialog::OnInitDialog()) {
         return FALSE;
     }
+    AppendAboutItem();
     const HICON icon = LoadIconW(AfxGetInstanceHandle(), MAKEINTRESOURCEW(IDR_MAINFRAME));
     SetIcon(icon, FALSE);
     SetIcon(icon, TRUE);
@@ -41,4 +44,28 @@ BOOL CHarborlightDlg::OnInitDialog() {
 HRESULT CHarborlightDlg::OnCloseClick(IHTMLElement* /*element*/) {
     OnCancel();
     return S_OK;
+}
+
+// Without its text the item is left out, and the box cannot be reached.
+void CHarborlightDlg::AppendAboutItem() {
+    CMenu* system_menu = GetSystemMenu(FALSE);
+    if (system_menu == nullptr) {
+        return;
+    }
+    wchar_t text[256];
+    if (LoadStringW(AfxGetInstanceHandle(), IDS_ABOUTBOX, text, std::size(text)) == 0) {
+        return;
+    }
+    system_menu->AppendMenuW(MF_SEPARATOR);
+    system_menu->AppendMenuW(MF_STRING, IDM_ABOUTBOX, text);
+}
+
+// The standard commands lie at 0xF000 and above, so the mask never mistakes one for About.
+void CHarborlightDlg::OnSystemCommand(UINT command, LPARAM position) {
+    if ((command & 0xFFF0) == IDM_ABOUTBOX) {
+        CAboutDlg about;
+        about.DoModal();
+        return;
+    }
+    DefWindowProc(WM_SYSCOMMAND, command, position);
 }

@@ -1,5 +1,5 @@
 // The main window: the main page fills it; it shows the memory figures and runs the
-// optimization runs; its close mark ends the program.
+// optimization runs; its system menu opens the About box; its close mark ends the program.
 #pragma once
 
 #include "platform/afx.h"
@@ -14,6 +14,7 @@ class CHarborlightDlg : public CDHtmlDialog {
     HRESULT OnRunClick(IHTMLElement* element);
     HRESULT OnStopClick(IHTMLElement* element);
     void OnRunTimer(UINT_PTR timer_id);
+    void OnSystemCommand(UINT command, LPARAM position);
 
   protected:
     void DoDataExchange(CDataExchange* exchange) override;
@@ -27,6 +28,7 @@ class CHarborlightDlg : public CDHtmlDialog {
     static const ElementEventEntry kElementEvents[];
     static const ElementEventMap kElementEventMap;
 
+    void AppendAboutItem();
     void StartRunController();
     void CompleteRun();
     void ShowMeasuredFigures();

@@ -29,7 +29,8 @@ GtkNativeWindow::GtkNativeWindow(const WindowLayout& layout, NativeWindowEvents&
     : events_(events),
       window_(gtk_window_new(GTK_WINDOW_TOPLEVEL)),
       width_(layout.client_width),
-      height_(layout.client_height) {
+      height_(layout.client_height),
+      font_points_(layout.font_points) {
     g_object_ref_sink(window_);
     gtk_window_set_decorated(window(), layout.has_caption);
     gtk_window_set_resizable(window(), FALSE);
@@ -210,9 +211,25 @@ GdkPixbuf* StandardSizeImage(HICON icon) {
 
 }  // namespace
 
+// The controls' places in the template are measured in units of the dialog font, so they are
+// drawn in that font's size; the children inherit it.
+void GtkNativeWindow::UseDialogFont(GtkWidget* container) const {
+    if (font_points_ <= 0) {
+        return;
+    }
+    GtkCssProvider* font = gtk_css_provider_new();
+    const std::string css = "fixed { font-size: " + std::to_string(font_points_) + "pt; }";
+    gtk_css_provider_load_from_data(font, css.c_str(), -1, nullptr);
+    gtk_style_context_add_provider(gtk_widget_get_style_context(container),
+                                   GTK_STYLE_PROVIDER(font),
+                                   GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+    g_object_unref(font);
+}
+
 void GtkNativeWindow::AddControl(const ControlLayout& control) {
     if (controls_ == nullptr) {
         controls_ = gtk_fixed_new();
+        UseDialogFont(controls_);
         gtk_container_add(GTK_CONTAINER(window_), controls_);
         gtk_widget_show(controls_);
     }
@@ -224,6 +241,8 @@ void GtkNativeWindow::AddControl(const ControlLayout& control) {
                                          : gtk_label_new(control.text.c_str());
             gtk_label_set_xalign(GTK_LABEL(widget), 0.0f);
             gtk_label_set_yalign(GTK_LABEL(widget), 0.0f);
+            // A text longer than its place is cut rather than widening the window.
+            gtk_label_set_ellipsize(GTK_LABEL(widget), PANGO_ELLIPSIZE_END);
             break;
         }
         case ControlKind::Icon: {

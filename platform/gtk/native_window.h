@@ -35,6 +35,7 @@ class GtkNativeWindow final : public NativeWindow {
     static gboolean OnKeyPress(GtkWidget* widget, GdkEventKey* event, gpointer self);
     static gboolean OnDelete(GtkWidget* widget, GdkEvent* event, gpointer self);
     void Reveal();
+    void UseDialogFont(GtkWidget* container) const;
     GdkRectangle Placement() const;
 
     NativeWindowEvents& events_;
@@ -42,6 +43,7 @@ class GtkNativeWindow final : public NativeWindow {
     GtkWindow* owner_ = nullptr;
     int width_;
     int height_;
+    int font_points_;
     bool holds_page_ = false;
     bool page_painted_ = false;
     bool shown_ = false;

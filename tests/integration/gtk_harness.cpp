@@ -29,6 +29,49 @@ void WhileRunning(CDialog& dialog, std::function<void()> steps) {
         [](gpointer data) { delete static_cast<Pending*>(data); });
 }
 
+Watch::Watch(std::function<bool()> ready, std::function<void()> act)
+    : ready_(std::move(ready)), act_(std::move(act)) {
+    source_ = g_timeout_add(20, &Watch::Poll, this);
+}
+
+Watch::~Watch() {
+    if (source_ != 0) {
+        g_source_remove(source_);
+    }
+}
+
+gboolean Watch::Poll(gpointer self_pointer) {
+    auto* self = static_cast<Watch*>(self_pointer);
+    if (!self->ready_()) {
+        return G_SOURCE_CONTINUE;
+    }
+    self->source_ = 0;
+    self->act_();
+    self->done_ = true;
+    return G_SOURCE_REMOVE;
+}
+
+GtkWindow* RevealedWindowOf(WebKitWebView* view) {
+    GtkWidget* window = view != nullptr ? gtk_widget_get_toplevel(GTK_WIDGET(view)) : nullptr;
+    const bool revealed = window != nullptr && GTK_IS_WINDOW(window) &&
+                          gtk_widget_get_visible(window) && gtk_widget_get_opacity(window) == 1.0;
+    return revealed ? GTK_WINDOW(window) : nullptr;
+}
+
+GtkWindow* ShownWindowTitled(const std::string& title) {
+    GtkWindow* found = nullptr;
+    GList* windows = gtk_window_list_toplevels();
+    for (GList* at = windows; at != nullptr; at = at->next) {
+        GtkWindow* window = GTK_WINDOW(at->data);
+        const char* text = gtk_window_get_title(window);
+        if (gtk_widget_get_visible(GTK_WIDGET(window)) && text != nullptr && title == text) {
+            found = window;
+        }
+    }
+    g_list_free(windows);
+    return found;
+}
+
 bool WaitUntil(const std::function<bool()>& condition, unsigned limit_ms) {
     const gint64 until = g_get_monotonic_time() + gint64{limit_ms} * 1000;
     while (!condition()) {

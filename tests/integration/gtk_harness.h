@@ -17,6 +17,29 @@ namespace harness {
 // test can report instead of hanging.
 void WhileRunning(CDialog& dialog, std::function<void()> steps);
 
+// Runs `act` once, from whatever loop is running then (nested modal loops included), as soon
+// as `ready` holds; polled every 20 ms. For acting inside a modal loop that a step opens.
+class Watch {
+  public:
+    Watch(std::function<bool()> ready, std::function<void()> act);
+    ~Watch();
+    Watch(const Watch&) = delete;
+    Watch& operator=(const Watch&) = delete;
+    bool done() const { return done_; }
+
+  private:
+    static gboolean Poll(gpointer self);
+    std::function<bool()> ready_;
+    std::function<void()> act_;
+    guint source_ = 0;
+    bool done_ = false;
+};
+
+// The window of a page view, once it has been revealed with its page painted; null before.
+GtkWindow* RevealedWindowOf(WebKitWebView* view);
+// The shown top-level window with this title; null without one.
+GtkWindow* ShownWindowTitled(const std::string& title);
+
 // Pumps the main loop until `condition` holds; false after `limit_ms`.
 bool WaitUntil(const std::function<bool()>& condition, unsigned limit_ms = 10000);
 // Pumps the main loop for a while, for checks that something does NOT happen.

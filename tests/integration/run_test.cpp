@@ -49,45 +49,11 @@ void ExpectTrueToTheMachine(const ShownFigures& shown) {
     EXPECT_NEAR(free, Number(platform::ToUtf8(now.free)), 0.5);
 }
 
-bool Revealed(GtkWidget* window) {
-    return gtk_widget_get_visible(window) && gtk_widget_get_opacity(window) == 1.0;
+// The completion window, once it has shown its page: the second live page view's window.
+WebKitWebView* ShownCompletionPage() {
+    const auto& views = platform::gtk::LiveWebViews();
+    return views.size() == 2 && RevealedWindowOf(views.back()) != nullptr ? views.back() : nullptr;
 }
-
-// Acts on the completion window from inside its modal loop, once it has shown its page.
-class CompletionWatch {
-  public:
-    explicit CompletionWatch(std::function<void(WebKitWebView*, GtkWindow*)> act)
-        : act_(std::move(act)) {
-        source_ = g_timeout_add(20, &CompletionWatch::Poll, this);
-    }
-    ~CompletionWatch() {
-        if (source_ != 0) {
-            g_source_remove(source_);
-        }
-    }
-    bool done() const { return done_; }
-
-  private:
-    static gboolean Poll(gpointer self_pointer) {
-        auto* self = static_cast<CompletionWatch*>(self_pointer);
-        const auto& views = platform::gtk::LiveWebViews();
-        if (views.size() < 2) {
-            return G_SOURCE_CONTINUE;
-        }
-        GtkWidget* window = gtk_widget_get_toplevel(GTK_WIDGET(views.back()));
-        if (!Revealed(window)) {
-            return G_SOURCE_CONTINUE;
-        }
-        self->source_ = 0;
-        self->act_(views.back(), GTK_WINDOW(window));
-        self->done_ = true;
-        return G_SOURCE_REMOVE;
-    }
-
-    std::function<void(WebKitWebView*, GtkWindow*)> act_;
-    guint source_ = 0;
-    bool done_ = false;
-};
 
 TEST(RealRun, ARunEndsInFreshFiguresAndTheCompletionWindowThenMeasuredFiguresAgain) {
     CHarborlightDlg dialog;
@@ -98,7 +64,9 @@ TEST(RealRun, ARunEndsInFreshFiguresAndTheCompletionWindowThenMeasuredFiguresAga
         GtkWindow* main_window = NativeOf(dialog)->window();
         ExpectTrueToTheMachine(FiguresIn(main_view));
 
-        CompletionWatch watch([&](WebKitWebView* view, GtkWindow* window) {
+        Watch watch([] { return ShownCompletionPage() != nullptr; }, [&] {
+            WebKitWebView* view = ShownCompletionPage();
+            GtkWindow* window = RevealedWindowOf(view);
             EXPECT_EQ(RunPending, 0);
             ExpectTrueToTheMachine(FiguresIn(main_view));
             EXPECT_FALSE(gtk_widget_is_sensitive(GTK_WIDGET(main_window)));

@@ -1,0 +1,30 @@
+// Reading the program's pages in the real engine: texts, computed styles and layout boxes, as
+// the page's own script sees them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "gtk_harness.h"
+
+namespace harness {
+
+// The value of `expression` evaluated on the first element matching `selector`.
+std::string OnElement(WebKitWebView* view, const std::string& selector,
+                      const std::string& expression);
+std::string ComputedStyle(WebKitWebView* view, const std::string& selector,
+                          const std::string& property, const std::string& pseudo = "");
+
+struct Box {
+    double left, top, width, height;
+};
+Box LayoutBox(WebKitWebView* view, const std::string& selector);
+
+// The natural size of a picture of the bundle, as "WIDTHxHEIGHT", or "error".
+std::string NaturalSize(WebKitWebView* view, const std::string& address);
+
+// The keys with these key codes, typed on the keyboard: whether the page cancelled each.
+std::vector<bool> KeysCancelled(WebKitWebView* view, GtkWindow* window,
+                                const std::vector<guint>& keys);
+
+}  // namespace harness
