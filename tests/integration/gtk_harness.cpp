@@ -125,6 +125,14 @@ std::string Evaluate(WebKitWebView* view, const std::string& script) {
     return answer.text;
 }
 
+std::string AwaitSettled(WebKitWebView* view, const std::string& start) {
+    const std::string slot = "window['settled" + std::to_string(g_random_int()) + "']";
+    Evaluate(view, slot + " = 'pending'; (" + start + ")(v => " + slot + " = String(v)); 1");
+    std::string outcome;
+    EXPECT_TRUE(WaitUntil([&] { return (outcome = Evaluate(view, slot)) != "pending"; })) << start;
+    return outcome;
+}
+
 void Click(WebKitWebView* view, const std::string& id) {
     Evaluate(view, "document.getElementById('" + id + "').click(); 'clicked'");
 }

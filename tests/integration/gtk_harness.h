@@ -51,6 +51,10 @@ platform::gtk::GtkNativeWindow* NativeOf(CWnd& window);
 
 // Evaluates `script` in the page's own world and gives its result as text.
 std::string Evaluate(WebKitWebView* view, const std::string& script);
+// Runs `start`, a script function that takes a `settle` callback, and waits until it calls
+// back; the text it settled with, or "pending" when it did not within the wait.
+std::string AwaitSettled(WebKitWebView* view, const std::string& start);
+
 // A real DOM click on the element with this id, bubbling as a user's click does.
 void Click(WebKitWebView* view, const std::string& id);
 std::string InnerHtml(WebKitWebView* view, const std::string& id);

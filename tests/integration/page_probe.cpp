@@ -29,13 +29,9 @@ Box LayoutBox(WebKitWebView* view, const std::string& selector) {
 }
 
 std::string NaturalSize(WebKitWebView* view, const std::string& address) {
-    Evaluate(view, "window.natural = 'pending'; { const i = new Image(); i.onload = () => "
-                   "window.natural = i.naturalWidth + 'x' + i.naturalHeight; i.onerror = () => "
-                   "window.natural = 'error'; i.src = '" +
-                       address + "'; } 1");
-    std::string size;
-    WaitUntil([&] { return (size = Evaluate(view, "window.natural")) != "pending"; });
-    return size;
+    return AwaitSettled(view, "settle => { const i = new Image(); i.onload = () => "
+                              "settle(i.naturalWidth + 'x' + i.naturalHeight); "
+                              "i.onerror = () => settle('error'); i.src = '" + address + "'; }");
 }
 
 std::vector<bool> KeysCancelled(WebKitWebView* view, GtkWindow* window,

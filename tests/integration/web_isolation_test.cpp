@@ -84,18 +84,8 @@ TEST_F(Isolation, ThePageReachesNoNetworkAndCannotLeaveOrOpenWindows) {
 
 // Loads `address` as an image from inside the page: "load" or "error".
 std::string LoadAsImage(WebKitWebView* view, const std::string& address) {
-    const std::string key = "probe" + std::to_string(g_random_int());
-    Evaluate(view, "window['" + key +
-                       "'] = 'pending'; { const i = new Image(); i.onload = () => "
-                       "window['" +
-                       key + "'] = 'load'; i.onerror = () => window['" + key +
-                       "'] = 'error'; i.src = " + "'" + address + "'; } 1");
-    std::string outcome;
-    EXPECT_TRUE(WaitUntil([&] {
-        outcome = Evaluate(view, "window['" + key + "']");
-        return outcome != "pending";
-    })) << address;
-    return outcome;
+    return AwaitSettled(view, "settle => { const i = new Image(); i.onload = () => settle('load'); "
+                              "i.onerror = () => settle('error'); i.src = '" + address + "'; }");
 }
 
 TEST_F(Isolation, TheResSchemeServesTheBundleAndRefusesEverythingElse) {
@@ -122,16 +112,8 @@ TEST_F(Isolation, TheResSchemeServesTheBundleAndRefusesEverythingElse) {
 
 // Loads `address` as a web font from inside the page: "loaded" or "error".
 std::string LoadAsFont(WebKitWebView* view, const std::string& address) {
-    const std::string key = "font" + std::to_string(g_random_int());
-    Evaluate(view, "window['" + key + "'] = 'pending'; new FontFace('Probe', 'url(" + address +
-                       ")').load().then(() => window['" + key + "'] = 'loaded', () => window['" +
-                       key + "'] = 'error'); 1");
-    std::string outcome;
-    EXPECT_TRUE(WaitUntil([&] {
-        outcome = Evaluate(view, "window['" + key + "']");
-        return outcome != "pending";
-    })) << address;
-    return outcome;
+    return AwaitSettled(view, "settle => new FontFace('Probe', 'url(" + address +
+                                  ")').load().then(() => settle('loaded'), () => settle('error'))");
 }
 
 // A font's address has no fragment; that form serves the fonts and nothing else.
