@@ -3,6 +3,7 @@
 #include <array>
 #include <cstring>
 #include <span>
+#include <vector>
 
 #include "platform/dialog.h"
 #include "platform/dialog_template.h"
@@ -76,27 +77,60 @@ std::string BoxWithTwoControls() {
     return out;
 }
 
-TEST(DialogTemplate, TheMainWindowTemplateInTheBundle) {
-    const auto bytes = platform::LoadResourceBytes("DIALOG", 102);
-    ASSERT_TRUE(bytes.has_value());
-    EXPECT_EQ(bytes->size(), 64u);
-    const auto dialog = ParseDialogTemplate(Bytes(*bytes));
-    ASSERT_TRUE(dialog.has_value());
-    EXPECT_EQ(dialog->style, 0x800800C8u);
-    EXPECT_EQ(dialog->ex_style, 0u);
-    EXPECT_EQ(dialog->x, 0);
-    EXPECT_EQ(dialog->y, 0);
-    EXPECT_EQ(dialog->cx, 479);
-    EXPECT_EQ(dialog->cy, 284);
-    EXPECT_EQ(dialog->caption, u"");
-    EXPECT_EQ(dialog->point_size, 8);
-    EXPECT_EQ(dialog->weight, 400);
-    EXPECT_EQ(dialog->italic, 0);
-    EXPECT_EQ(dialog->charset, 1);
-    EXPECT_EQ(dialog->typeface, u"MS Shell Dlg");
-    EXPECT_TRUE(dialog->controls.empty());
-    EXPECT_EQ(platform::HorizontalDialogUnitsToPixels(dialog->cx), 718);
-    EXPECT_EQ(platform::VerticalDialogUnitsToPixels(dialog->cy), 461);
+// The three windows' templates as the bundle carries them.
+TEST(DialogTemplate, TheTemplatesInTheBundle) {
+    using platform::DialogControl;
+    using platform::NameOrNumber;
+    const NameOrNumber kButton{0x0080, u""};
+    const NameOrNumber kStatic{0x0082, u""};
+    const struct {
+        unsigned number;
+        DWORD style;
+        short cx, cy;
+        int width_px, height_px;
+        std::u16string caption;
+        WORD weight;
+        std::vector<DialogControl> controls;
+    } templates[] = {
+        {100, 0x80C800C8, 170, 62, 255, 100, u"\u041E \u043F\u0440\u043E\u0435\u043A\u0442\u0435 Harborlight",
+         0,
+         {{0, 0, 0x50000003, 14, 14, 21, 20, 0xFFFFFFFF, kStatic, {129, u""}},
+          {0, 0, 0x50020080, 42, 14, 114, 8, 0xFFFFFFFF, kStatic,
+           {std::nullopt, u"Harborlight, \u0432\u0435\u0440\u0441\u0438\u044F 1.0"}},
+          {0, 0, 0x50020000, 42, 26, 114, 8, 0xFFFFFFFF, kStatic,
+           {std::nullopt, u"\u00A9 2026 Quillbright"}},
+          {0, 0, 0x50030001, 113, 41, 50, 14, IDOK, kButton, {std::nullopt, u"\u041E\u041A"}}}},
+        {102, 0x800800C8, 479, 284, 718, 461, u"", 400, {}},
+        {140, 0x800800C8, 401, 198, 601, 321, u"", 400, {}},
+    };
+    for (const auto& expected : templates) {
+        SCOPED_TRACE(expected.number);
+        const auto bytes = platform::LoadResourceBytes("DIALOG", expected.number);
+        ASSERT_TRUE(bytes.has_value());
+        const auto dialog = ParseDialogTemplate(Bytes(*bytes));
+        ASSERT_TRUE(dialog.has_value());
+        EXPECT_EQ(dialog->style, expected.style);
+        EXPECT_EQ(dialog->ex_style, 0u);
+        EXPECT_EQ(dialog->help_id, 0u);
+        EXPECT_EQ(dialog->x, 0);
+        EXPECT_EQ(dialog->y, 0);
+        EXPECT_EQ(dialog->cx, expected.cx);
+        EXPECT_EQ(dialog->cy, expected.cy);
+        EXPECT_FALSE(dialog->menu.number.has_value());
+        EXPECT_TRUE(dialog->menu.text.empty());
+        EXPECT_TRUE(dialog->window_class.text.empty());
+        EXPECT_EQ(dialog->caption, expected.caption);
+        EXPECT_EQ(dialog->point_size, 8);
+        EXPECT_EQ(dialog->weight, expected.weight);
+        EXPECT_EQ(dialog->italic, 0);
+        EXPECT_EQ(dialog->charset, 1);
+        EXPECT_EQ(dialog->typeface, u"MS Shell Dlg");
+        EXPECT_EQ(dialog->controls, expected.controls);
+        EXPECT_EQ(platform::HorizontalDialogUnitsToPixels(dialog->cx), expected.width_px);
+        EXPECT_EQ(platform::VerticalDialogUnitsToPixels(dialog->cy), expected.height_px);
+    }
+    EXPECT_EQ(platform::LoadResourceBytes("DIALOG", 102)->size(), 64u);
+    EXPECT_EQ(platform::LoadResourceBytes("DIALOG", 140)->size(), 64u);
 }
 
 TEST(DialogTemplate, ControlsWithNumbersAndTexts) {
