@@ -9,6 +9,9 @@ int main() {
     // The program keeps no files; the GL driver would otherwise keep a shader cache in the
     // user's cache folder.
     g_setenv("MESA_SHADER_CACHE_DISABLE", "true", TRUE);
+    // The window's class names the program, as the desktop entry's StartupWMClass expects.
+    g_set_prgname("quillbright");
+    g_set_application_name("Quillbright");
     gtk_init(nullptr, nullptr);
     static platform::gtk::GtkBackend backend;
     platform::InstallBackend(&backend);
