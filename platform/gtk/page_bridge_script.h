@@ -11,7 +11,8 @@ extern const char kPageBridgeScript[];
 extern const char kHostStyleSheet[];
 // Replaces the inner HTML of the one element whose id is `id` by `html`; both are arguments.
 extern const char kSetElementContentFunction[];
-// Posts "painted" once the page's next frame after this call has been drawn.
+// Posts "painted" once the page has loaded with its pictures and fonts and two frames have been
+// drawn since.
 extern const char kReportPaintScript[];
 
 }  // namespace platform::gtk

@@ -1,5 +1,7 @@
 #include "platform/gtk/web_page_view.h"
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/gtk/mnemonic_label.h"
@@ -32,16 +34,34 @@ WebKitSettings* QuietSettings() {
     return settings;
 }
 
+// The member's text, whole: an embedded NUL is kept, so "run\0" never reads as "run".
 std::string StringMember(JSCValue* object, const char* name) {
     JSCValue* member = jsc_value_object_get_property(object, name);
     std::string text;
     if (jsc_value_is_string(member)) {
-        char* value = jsc_value_to_string(member);
-        text = value;
-        g_free(value);
+        GBytes* bytes = jsc_value_to_string_as_bytes(member);
+        gsize size = 0;
+        const auto* data = static_cast<const char*>(g_bytes_get_data(bytes, &size));
+        text.assign(data != nullptr ? data : "", size);
+        g_bytes_unref(bytes);
     }
     g_object_unref(member);
     return text;
+}
+
+// The member as a dispatch identifier: a number that is exactly a 32-bit integer, or nothing.
+std::optional<DISPID> DispidMember(JSCValue* object, const char* name) {
+    JSCValue* member = jsc_value_object_get_property(object, name);
+    std::optional<DISPID> dispid;
+    if (jsc_value_is_number(member)) {
+        const double value = jsc_value_to_double(member);
+        const auto whole = static_cast<DISPID>(jsc_value_to_int32(member));
+        if (value == static_cast<double>(whole)) {
+            dispid = whole;
+        }
+    }
+    g_object_unref(member);
+    return dispid;
 }
 
 }  // namespace
@@ -148,12 +168,8 @@ void WebPageView::OnBridgeMessage(JSCValue* message) {
         reported_painted_ = true;
         host_.PagePainted();
     } else if (kind == "event") {
-        JSCValue* dispid = jsc_value_object_get_property(message, "dispid");
-        const bool numeric = jsc_value_is_number(dispid);
-        const auto event = static_cast<DISPID>(numeric ? jsc_value_to_int32(dispid) : 0);
-        g_object_unref(dispid);
-        if (numeric) {
-            events_.OnElementEvent(event, ToWide(StringMember(message, "id")));
+        if (const auto event = DispidMember(message, "dispid")) {
+            events_.OnElementEvent(*event, ToWide(StringMember(message, "id")));
         }
     }
 }

@@ -97,13 +97,13 @@ platform::gtk::GtkNativeWindow* NativeOf(CWnd& window) {
     return dynamic_cast<platform::gtk::GtkNativeWindow*>(window.native_window());
 }
 
-std::string Evaluate(WebKitWebView* view, const std::string& script) {
+std::string Evaluate(WebKitWebView* view, const std::string& script, const char* world) {
     struct Answer {
         bool done = false;
         std::string text;
     } answer;
     webkit_web_view_evaluate_javascript(
-        view, script.c_str(), -1, nullptr, nullptr, nullptr,
+        view, script.c_str(), -1, world, nullptr, nullptr,
         [](GObject* source, GAsyncResult* result, gpointer data) {
             auto* answer = static_cast<Answer*>(data);
             GError* error = nullptr;
