@@ -3,7 +3,12 @@
 #include <X11/extensions/XTest.h>
 #include <gdk/gdkx.h>
 
+#include <signal.h>
+#include <unistd.h>
+
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 
 #include "platform/gtk/gtk_backend.h"
 #include "platform/gtk/web_page_view.h"
@@ -162,6 +167,32 @@ void TypeKey(GtkWindow* window, guint key, bool with_alt) {
     }
     XSync(keyboard, False);
     XCloseDisplay(keyboard);
+}
+
+std::vector<pid_t> WebProcessesOf(pid_t parent) {
+    std::vector<pid_t> children;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        const std::string name = entry.path().filename();
+        if (name.find_first_not_of("0123456789") != std::string::npos) {
+            continue;
+        }
+        std::ifstream stat(entry.path() / "stat");
+        std::string pid, comm, state;
+        pid_t ppid = 0;
+        if (stat >> pid >> comm >> state >> ppid && ppid == parent &&
+            comm.find("WebKitWebProces") != std::string::npos) {
+            children.push_back(std::stoi(pid));
+        }
+    }
+    return children;
+}
+
+bool KillWebProcesses() {
+    const std::vector<pid_t> processes = WebProcessesOf(getpid());
+    for (const pid_t process : processes) {
+        kill(process, SIGKILL);
+    }
+    return !processes.empty();
 }
 
 std::string ScreenPixel(int x, int y) {

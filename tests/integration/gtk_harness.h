@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/afx.h"
 #include "platform/gtk/native_window.h"
@@ -63,6 +64,11 @@ std::string InnerHtml(WebKitWebView* view, const std::string& id);
 
 // Focuses the window and types the key on the server's test keyboard, as a user would.
 void TypeKey(GtkWindow* window, guint key, bool with_alt = false);
+
+// The engine's web processes that `parent` started.
+std::vector<pid_t> WebProcessesOf(pid_t parent);
+// Kills them outright, as a crash would end them; false when there were none.
+bool KillWebProcesses();
 
 // The colour of one screen pixel as "#rrggbb".
 std::string ScreenPixel(int x, int y);

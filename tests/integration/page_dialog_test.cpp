@@ -1,7 +1,3 @@
-#include <signal.h>
-
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -131,35 +127,13 @@ TEST_F(RealPage, IdsAndTextsReachThePageAsDataNeverAsScript) {
     EXPECT_EQ(dialog.DoModal(), IDOK);
 }
 
-std::vector<pid_t> WebProcessesOf(pid_t parent) {
-    std::vector<pid_t> children;
-    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
-        const std::string name = entry.path().filename();
-        if (name.find_first_not_of("0123456789") != std::string::npos) {
-            continue;
-        }
-        std::ifstream stat(entry.path() / "stat");
-        std::string pid, comm, state;
-        pid_t ppid = 0;
-        if (stat >> pid >> comm >> state >> ppid && ppid == parent &&
-            comm.find("WebKitWebProces") != std::string::npos) {
-            children.push_back(std::stoi(pid));
-        }
-    }
-    return children;
-}
-
 TEST_F(RealPage, AKilledWebProcessBringsThePageBackWithItsBindingsAndContent) {
     WhileRunning(dialog, [this] {
         ASSERT_TRUE(WaitForPage(dialog));
         dialog.SetElementHtml(L"totalmem", L"15.88");
         WebKitWebView* view = NewestView();
         ASSERT_TRUE(WaitUntil([view] { return InnerHtml(view, "totalmem") == "15.88"; }));
-        const auto web_processes = WebProcessesOf(getpid());
-        ASSERT_FALSE(web_processes.empty());
-        for (pid_t process : web_processes) {
-            kill(process, SIGKILL);
-        }
+        ASSERT_TRUE(KillWebProcesses());
         ASSERT_TRUE(WaitUntil([this] { return !dialog.IsDocumentBound(); }));
         ASSERT_TRUE(WaitUntil([this] { return dialog.IsDocumentBound(); }));
         ASSERT_TRUE(WaitUntil([view] { return InnerHtml(view, "totalmem") == "15.88"; }));

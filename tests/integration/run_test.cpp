@@ -106,6 +106,53 @@ TEST(RealRun, ARunEndsInFreshFiguresAndTheCompletionWindowThenMeasuredFiguresAga
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
 }
 
+// The engine's web process killed during a run and again while the completion window is open:
+// both pages come back with their figures and bindings, and the run completes.
+TEST(RealRun, ARunOutlivesItsWebProcess) {
+    CHarborlightDlg dialog;
+    AfxGetApp()->m_pMainWnd = &dialog;
+    WhileRunning(dialog, [&] {
+        ASSERT_TRUE(WaitForPage(dialog));
+        WebKitWebView* main_view = NewestView();
+        Click(main_view, "run");
+        ASSERT_TRUE(WaitUntil([] { return RunState == 'o'; }));
+        ASSERT_TRUE(KillWebProcesses());
+        ASSERT_TRUE(WaitUntil([&] { return !dialog.IsDocumentBound(); }));
+        ASSERT_TRUE(WaitUntil([&] { return dialog.IsDocumentBound(); }));
+        ExpectTrueToTheMachine(FiguresIn(main_view));
+        EXPECT_EQ(RunState, 'o');
+
+        Watch crash([] { return ShownCompletionPage() != nullptr; },
+                    [] { EXPECT_TRUE(KillWebProcesses()); });
+        // From inside the completion window's loop, its X is clicked every 300 ms until the
+        // reloaded page, bound again, takes the click and the window closes.
+        struct Closer {
+            const Watch& crash;
+        } closer{crash};
+        const guint clicking = g_timeout_add(
+            300,
+            [](gpointer data) -> gboolean {
+                const auto& views = platform::gtk::LiveWebViews();
+                if (static_cast<Closer*>(data)->crash.done() && views.size() == 2) {
+                    webkit_web_view_evaluate_javascript(
+                        views.back(), "document.getElementById('ButtonCancel')?.click()", -1,
+                        nullptr, nullptr, nullptr, nullptr, nullptr);
+                }
+                return G_SOURCE_CONTINUE;
+            },
+            &closer);
+        const bool completed = WaitUntil([] { return RunState == 'p'; }, 30000);
+        g_source_remove(clicking);
+        ASSERT_TRUE(completed);
+        EXPECT_TRUE(crash.done());
+        ASSERT_TRUE(WaitUntil([&] { return dialog.IsDocumentBound(); }));
+        ExpectTrueToTheMachine(FiguresIn(main_view));
+        EXPECT_EQ(platform::WindowTimerInterval(&dialog, kRunTimerId), kMeasuredFiguresReturnMs);
+        dialog.EndDialog(IDCANCEL);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+}
+
 // A German desktop puts the process in a locale with a decimal comma; the figures keep the
 // full stop.
 TEST(RealRun, TheFirstFiguresInAGermanLocale) {
