@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "binary_files/write_file.h"
 #include "blocks_picture.h"
 #include "colour_reduction.h"
 #include "icon_writer/dib.h"
@@ -74,5 +75,5 @@ int main(int argc, char** argv) {
         images.push_back({image.width, 0, 32, icon_writer::EncodeBgraDib(image)});
     }
 
-    return icon_writer::WriteFile(argv[1], icon_writer::BuildIco(images), kProgram) ? 0 : 1;
+    return binary_files::WriteFile(argv[1], icon_writer::BuildIco(images), kProgram) ? 0 : 1;
 }

@@ -2,6 +2,8 @@
 
 namespace icon_writer {
 
+using binary_files::Bytes;
+
 namespace {
 
 cairo_status_t AppendToBytes(void* closure, const unsigned char* data, unsigned int length) {

@@ -3,11 +3,11 @@
 
 #include <cairo.h>
 
-#include "icon_writer/byte_buffer.h"
+#include "binary_files/bytes.h"
 
 namespace icon_writer {
 
 // Appends the surface as a PNG file to `out`; false when Cairo fails.
-bool EncodePng(cairo_surface_t* surface, Bytes& out);
+bool EncodePng(cairo_surface_t* surface, binary_files::Bytes& out);
 
 }  // namespace icon_writer

@@ -13,6 +13,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "binary_files/write_file.h"
 #include "bmp_writer.h"
 #include "canvas.h"
 #include "picture_list.h"
@@ -20,6 +21,8 @@
 
 namespace page_pictures {
 namespace {
+
+constexpr char kProgram[] = "make_page_pictures";
 
 Surface Render(const PictureRecipe& recipe) {
     const cairo_format_t format =
@@ -39,7 +42,7 @@ Surface Render(const PictureRecipe& recipe) {
     return surface;
 }
 
-Bytes Encode(const PictureRecipe& recipe, cairo_surface_t* surface) {
+binary_files::Bytes Encode(const PictureRecipe& recipe, cairo_surface_t* surface) {
     return recipe.format == FileFormat::kBmp24 ? EncodeBmp24(surface) : EncodePngRgba(surface);
 }
 
@@ -49,18 +52,19 @@ Bytes Encode(const PictureRecipe& recipe, cairo_surface_t* surface) {
 int main(int argc, char** argv) {
     using namespace page_pictures;
     if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT_DIR\n", argc > 0 ? argv[0] : "make_page_pictures");
+        std::fprintf(stderr, "usage: %s OUTPUT_DIR\n", argc > 0 ? argv[0] : kProgram);
         return 2;
     }
     const std::string output_dir = argv[1];
     for (const PictureRecipe& recipe : PagePictures()) {
         try {
             const Surface surface = Render(recipe);
-            if (!WriteFile(output_dir + "/" + recipe.file_name, Encode(recipe, surface.get()))) {
+            if (!binary_files::WriteFile(output_dir + "/" + recipe.file_name,
+                                         Encode(recipe, surface.get()), kProgram)) {
                 return 1;
             }
         } catch (const std::exception& error) {
-            std::fprintf(stderr, "make_page_pictures: %s: %s\n", recipe.file_name, error.what());
+            std::fprintf(stderr, "%s: %s: %s\n", kProgram, recipe.file_name, error.what());
             return 1;
         }
     }

@@ -8,6 +8,9 @@
 
 namespace page_pictures {
 
+using binary_files::AppendBigEndian32;
+using binary_files::Bytes;
+
 namespace {
 
 constexpr std::uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};

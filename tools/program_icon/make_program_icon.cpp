@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "binary_files/write_file.h"
 #include "icon_writer/dib.h"
 #include "icon_writer/drawing.h"
 #include "icon_writer/ico_file.h"
@@ -297,5 +298,5 @@ int main(int argc, char** argv) {
         images.push_back(std::move(img));
     }
 
-    return icon_writer::WriteFile(argv[1], icon_writer::BuildIco(images), kProgram) ? 0 : 1;
+    return binary_files::WriteFile(argv[1], icon_writer::BuildIco(images), kProgram) ? 0 : 1;
 }
