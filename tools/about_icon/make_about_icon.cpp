@@ -16,11 +16,11 @@
 #include "binary_files/write_file.h"
 #include "blocks_picture.h"
 #include "colour_reduction.h"
+#include "drawing/straight_image.h"
 #include "icon_writer/dib.h"
 #include "icon_writer/ico_file.h"
 #include "icon_writer/png.h"
 #include "icon_writer/render.h"
-#include "icon_writer/straight_image.h"
 #include "palettes.h"
 
 namespace {
@@ -42,24 +42,24 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    std::vector<icon_writer::StraightImage> renderings;
+    std::vector<drawing::StraightImage> renderings;
     for (int size : kBitmapSizes) {
         const icon_writer::Surface surface = Render(size);
         if (surface == nullptr) {
             return 1;
         }
-        renderings.push_back(icon_writer::ReadStraightImage(surface.get()));
+        renderings.push_back(drawing::ReadStraightImage(surface.get()));
     }
 
     std::vector<icon_writer::IcoImage> images;
     const about_icon::Palette sixteen = about_icon::SixteenColours();
-    for (const icon_writer::StraightImage& image : renderings) {
+    for (const drawing::StraightImage& image : renderings) {
         images.push_back(
             {image.width, 16, 4,
              icon_writer::EncodeIndexedDib(about_icon::ReduceColours(image, sixteen, 4))});
     }
     const about_icon::Palette two_fifty_six = about_icon::TwoHundredFiftySixColours();
-    for (const icon_writer::StraightImage& image : renderings) {
+    for (const drawing::StraightImage& image : renderings) {
         images.push_back(
             {image.width, 0, 8,
              icon_writer::EncodeIndexedDib(about_icon::ReduceColours(image, two_fifty_six, 8))});
@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     images.push_back(std::move(png));
-    for (const icon_writer::StraightImage& image : renderings) {
+    for (const drawing::StraightImage& image : renderings) {
         images.push_back({image.width, 0, 32, icon_writer::EncodeBgraDib(image)});
     }
 

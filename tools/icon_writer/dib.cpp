@@ -12,6 +12,8 @@ using binary_files::Bytes;
 namespace {
 
 using binary_files::BitmapRowBytes;
+using drawing::Pixel;
+using drawing::StraightImage;
 
 void AppendHeader(Bytes& out, int width, int height, int bit_count, std::uint32_t image_bytes) {
     // The height counts the rows twice: the colour image, then the AND mask.

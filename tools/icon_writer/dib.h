@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "binary_files/bytes.h"
-#include "icon_writer/straight_image.h"
+#include "drawing/straight_image.h"
 
 namespace icon_writer {
 
 // 32 bits a pixel, BGRA with straight alpha; the mask marks the fully transparent pixels.
-binary_files::Bytes EncodeBgraDib(const StraightImage& image);
+binary_files::Bytes EncodeBgraDib(const drawing::StraightImage& image);
 
 struct PaletteColour {
     std::uint8_t r, g, b;

@@ -4,14 +4,12 @@
 #include <cairo.h>
 
 #include <functional>
-#include <memory>
+
+#include "drawing/cairo_owners.h"
 
 namespace icon_writer {
 
-struct SurfaceDeleter {
-    void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
-};
-using Surface = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
+using drawing::Surface;
 
 // A size x size ARGB32 surface, transparent before `draw` paints on it with the best
 // antialiasing. Null, after a message on stderr that starts with `program`, when Cairo fails.

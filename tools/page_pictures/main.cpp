@@ -15,7 +15,7 @@
 
 #include "binary_files/write_file.h"
 #include "bmp_writer.h"
-#include "canvas.h"
+#include "drawing/cairo_owners.h"
 #include "picture_list.h"
 #include "png_writer.h"
 
@@ -24,10 +24,10 @@ namespace {
 
 constexpr char kProgram[] = "make_page_pictures";
 
-Surface Render(const PictureRecipe& recipe) {
+drawing::Surface Render(const PictureRecipe& recipe) {
     const cairo_format_t format =
         recipe.format == FileFormat::kBmp24 ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32;
-    Surface surface{cairo_image_surface_create(format, recipe.width, recipe.height)};
+    drawing::Surface surface{cairo_image_surface_create(format, recipe.width, recipe.height)};
     if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
         throw std::runtime_error("cannot create a surface");
     }
@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
     const std::string output_dir = argv[1];
     for (const PictureRecipe& recipe : PagePictures()) {
         try {
-            const Surface surface = Render(recipe);
+            const drawing::Surface surface = Render(recipe);
             if (!binary_files::WriteFile(output_dir + "/" + recipe.file_name,
                                          Encode(recipe, surface.get()), kProgram)) {
                 return 1;
