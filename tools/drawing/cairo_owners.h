@@ -17,4 +17,9 @@ struct PatternDeleter {
 };
 using Pattern = std::unique_ptr<cairo_pattern_t, PatternDeleter>;
 
+struct ContextDeleter {
+    void operator()(cairo_t* cr) const { cairo_destroy(cr); }
+};
+using Context = std::unique_ptr<cairo_t, ContextDeleter>;
+
 }  // namespace drawing

@@ -1,4 +1,4 @@
-// PNG data for the large image of an icon (8-bit RGBA).
+// PNG data for the large image of an icon (8-bit RGBA), as Cairo writes it.
 #pragma once
 
 #include <cairo.h>
@@ -7,7 +7,7 @@
 
 namespace icon_writer {
 
-// Appends the surface as a PNG file to `out`; false when Cairo fails.
-bool EncodePng(cairo_surface_t* surface, binary_files::Bytes& out);
+// The surface as a PNG file. Throws std::runtime_error with Cairo's reason when Cairo fails.
+binary_files::Bytes EncodePng(cairo_surface_t* surface);
 
 }  // namespace icon_writer

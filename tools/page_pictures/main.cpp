@@ -10,12 +10,11 @@
 
 #include <cstdio>
 #include <exception>
-#include <stdexcept>
 #include <string>
 
 #include "binary_files/write_file.h"
 #include "bmp_writer.h"
-#include "drawing/cairo_owners.h"
+#include "drawing/render.h"
 #include "picture_list.h"
 #include "png_writer.h"
 
@@ -27,19 +26,9 @@ constexpr char kProgram[] = "make_page_pictures";
 drawing::Surface Render(const PictureRecipe& recipe) {
     const cairo_format_t format =
         recipe.format == FileFormat::kBmp24 ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32;
-    drawing::Surface surface{cairo_image_surface_create(format, recipe.width, recipe.height)};
-    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
-        throw std::runtime_error("cannot create a surface");
-    }
-    cairo_t* cr = cairo_create(surface.get());
-    cairo_set_antialias(cr, CAIRO_ANTIALIAS_BEST);
-    recipe.draw(cr, recipe.width, recipe.height);
-    const cairo_status_t status = cairo_status(cr);
-    cairo_destroy(cr);
-    if (status != CAIRO_STATUS_SUCCESS) {
-        throw std::runtime_error(cairo_status_to_string(status));
-    }
-    return surface;
+    return drawing::Render(format, recipe.width, recipe.height, [&recipe](cairo_t* cr) {
+        recipe.draw(cr, recipe.width, recipe.height);
+    });
 }
 
 binary_files::Bytes Encode(const PictureRecipe& recipe, cairo_surface_t* surface) {

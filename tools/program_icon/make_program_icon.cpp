@@ -14,20 +14,18 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <utility>
 #include <vector>
 
-#include "binary_files/write_file.h"
 #include "drawing/cairo_owners.h"
 #include "drawing/colour.h"
 #include "drawing/paint.h"
+#include "drawing/render.h"
 #include "drawing/shapes.h"
 #include "drawing/straight_image.h"
 #include "icon_writer/dib.h"
-#include "icon_writer/ico_file.h"
+#include "icon_writer/icon_generator.h"
 #include "icon_writer/png.h"
-#include "icon_writer/render.h"
 
 namespace {
 
@@ -264,33 +262,23 @@ void Draw(cairo_t* cr, int size) {
     DrawArrows(cr, s);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT.ico\n", argc > 0 ? argv[0] : kProgram);
-        return 2;
-    }
-
+// The icon's images, largest first: PNG data at 256 pixels, 32-bit bitmaps below that.
+std::vector<icon_writer::IcoImage> RenderImages() {
     constexpr int kSizes[] = {256, 128, 64, 48, 32, 16};
     std::vector<icon_writer::IcoImage> images;
     for (int size : kSizes) {
-        const icon_writer::Surface surface = icon_writer::RenderSquare(
-            size, [size](cairo_t* cr) { Draw(cr, size); }, kProgram);
-        if (surface == nullptr) {
-            return 1;
-        }
-        icon_writer::IcoImage img{size, 0, 32, {}};
-        if (size == 256) {
-            if (!icon_writer::EncodePng(surface.get(), img.data)) {
-                std::fprintf(stderr, "%s: PNG encoding failed\n", kProgram);
-                return 1;
-            }
-        } else {
-            img.data = icon_writer::EncodeBgraDib(drawing::ReadStraightImage(surface.get()));
-        }
-        images.push_back(std::move(img));
+        const drawing::Surface surface = drawing::Render(CAIRO_FORMAT_ARGB32, size, size,
+                                                         [size](cairo_t* cr) { Draw(cr, size); });
+        images.push_back(
+            {size, 0, 32,
+             size == 256 ? icon_writer::EncodePng(surface.get())
+                         : icon_writer::EncodeBgraDib(drawing::ReadStraightImage(surface.get()))});
     }
+    return images;
+}
 
-    return binary_files::WriteFile(argv[1], icon_writer::BuildIco(images), kProgram) ? 0 : 1;
+}  // namespace
+
+int main(int argc, char** argv) {
+    return icon_writer::RunIconGenerator(argc, argv, kProgram, RenderImages);
 }
