@@ -2,11 +2,11 @@
 // with few colours.
 #pragma once
 
-#include "icon_writer/drawing.h"
+#include "drawing/colour.h"
 
 namespace about_icon {
 
-using icon_writer::Rgb;
+using drawing::Rgb;
 
 // From the darkest to the lightest: the edges, the side face, the front face, the top face.
 struct BlockColours {

@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "block_colours.h"
+#include "drawing/cairo_owners.h"
+#include "drawing/paint.h"
+#include "drawing/shapes.h"
 #include "letter_paths.h"
 #include "pixel_letters.h"
 #include "polygon_path.h"
@@ -14,11 +17,12 @@ namespace about_icon {
 
 namespace {
 
-using icon_writer::AddStop;
-using icon_writer::kPi;
-using icon_writer::Mix;
-using icon_writer::RoundedRect;
-using icon_writer::SetSource;
+using drawing::AddStop;
+using drawing::kPi;
+using drawing::Mix;
+using drawing::Pattern;
+using drawing::RoundedRect;
+using drawing::SetSource;
 
 // Pixel measures of the picture at one size. A block is a cube: a square front face `side`
 // wide, with its top and right faces receding `depth` up and to the right.
@@ -51,24 +55,22 @@ Layout LayoutFor(int size) {
     return {7, 2, -1, 1, 0.8, 0, 0, true, false};
 }
 
-// Fills the rounded polygon with `paint`, which it then releases.
 void FillPolygon(cairo_t* cr, std::initializer_list<Point> corners, double radius,
-                 cairo_pattern_t* paint) {
+                 const Pattern& paint) {
     const std::vector<Point> points(corners);
     RoundedPolygonPath(cr, points, std::max(0.0, radius));
-    cairo_set_source(cr, paint);
+    cairo_set_source(cr, paint.get());
     cairo_fill(cr);
-    cairo_pattern_destroy(paint);
 }
 
-cairo_pattern_t* Solid(Rgb c) {
-    return cairo_pattern_create_rgb(c.r, c.g, c.b);
+Pattern Solid(Rgb c) {
+    return Pattern{cairo_pattern_create_rgb(c.r, c.g, c.b)};
 }
 
-cairo_pattern_t* Gradient(double x0, double y0, double x1, double y1, Rgb from, Rgb to) {
-    cairo_pattern_t* p = cairo_pattern_create_linear(x0, y0, x1, y1);
-    AddStop(p, 0.0, from);
-    AddStop(p, 1.0, to);
+Pattern Gradient(double x0, double y0, double x1, double y1, Rgb from, Rgb to) {
+    Pattern p{cairo_pattern_create_linear(x0, y0, x1, y1)};
+    AddStop(p.get(), 0.0, from);
+    AddStop(p.get(), 1.0, to);
     return p;
 }
 
@@ -76,13 +78,12 @@ void DrawGloss(cairo_t* cr, const Layout& l, double x, double y) {
     const double o = l.outline;
     const double inset = o + l.side * 0.06;
     const double height = (l.side - 2 * o) * 0.42;
-    cairo_pattern_t* gloss = cairo_pattern_create_linear(0, y + inset, 0, y + inset + height);
-    AddStop(gloss, 0.0, {1, 1, 1}, 0.62);
-    AddStop(gloss, 1.0, {1, 1, 1}, 0.06);
+    const Pattern gloss{cairo_pattern_create_linear(0, y + inset, 0, y + inset + height)};
+    AddStop(gloss.get(), 0.0, {1, 1, 1}, 0.62);
+    AddStop(gloss.get(), 1.0, {1, 1, 1}, 0.06);
     RoundedRect(cr, x + inset, y + inset, l.side - 2 * inset, height, l.radius * 0.7);
-    cairo_set_source(cr, gloss);
+    cairo_set_source(cr, gloss.get());
     cairo_fill(cr);
-    cairo_pattern_destroy(gloss);
 }
 
 void DrawLetter(cairo_t* cr, const Layout& l, double x, double y, Letter letter, Rgb shadow) {
@@ -149,13 +150,12 @@ void DrawFloorShadow(cairo_t* cr, double centre_x, double floor_y, double width,
     cairo_save(cr);
     cairo_translate(cr, centre_x, floor_y);
     cairo_scale(cr, width / 2.0, depth);
-    cairo_pattern_t* shadow = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
-    AddStop(shadow, 0.0, {0, 0, 0}, 0.38);
-    AddStop(shadow, 1.0, {0, 0, 0}, 0.0);
+    const Pattern shadow{cairo_pattern_create_radial(0, 0, 0, 0, 0, 1)};
+    AddStop(shadow.get(), 0.0, {0, 0, 0}, 0.38);
+    AddStop(shadow.get(), 1.0, {0, 0, 0}, 0.0);
     cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-    cairo_set_source(cr, shadow);
+    cairo_set_source(cr, shadow.get());
     cairo_fill(cr);
-    cairo_pattern_destroy(shadow);
     cairo_restore(cr);
 }
 

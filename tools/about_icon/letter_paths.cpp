@@ -1,12 +1,13 @@
 #include "letter_paths.h"
 
-#include "icon_writer/drawing.h"
+#include "drawing/shapes.h"
 
 namespace about_icon {
 
 namespace {
 
-using icon_writer::kPi;
+using drawing::Ellipse;
+using drawing::kPi;
 
 // Widths of the centre lines, in letter heights.
 double WidthOf(Letter letter) {
@@ -24,13 +25,7 @@ double WidthOf(Letter letter) {
 // Each letter on a box one unit tall and WidthOf(letter) wide.
 
 void QPath(cairo_t* cr, double width) {
-    cairo_save(cr);
-    cairo_translate(cr, width / 2.0, 0.5);
-    cairo_scale(cr, width / 2.0, 0.5);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 0.0, 0.0, 1.0, 0.0, 2.0 * kPi);
-    cairo_close_path(cr);
-    cairo_restore(cr);
+    Ellipse(cr, width / 2.0, 0.5, width / 2.0, 0.5);
     // The tail crosses the bowl's lower right and ends a little below the baseline.
     cairo_move_to(cr, 0.58 * width, 0.70);
     cairo_line_to(cr, 1.02 * width, 1.06);

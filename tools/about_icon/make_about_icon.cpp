@@ -9,17 +9,15 @@
 // Each size is rendered once; its palette images are reductions of the same rendering. The
 // output is deterministic and uses no fonts.
 
-#include <cstdio>
-#include <utility>
 #include <vector>
 
 #include "blocks_picture.h"
 #include "colour_reduction.h"
+#include "drawing/render.h"
+#include "drawing/straight_image.h"
 #include "icon_writer/dib.h"
-#include "icon_writer/ico_file.h"
+#include "icon_writer/icon_generator.h"
 #include "icon_writer/png.h"
-#include "icon_writer/render.h"
-#include "icon_writer/straight_image.h"
 #include "palettes.h"
 
 namespace {
@@ -28,51 +26,39 @@ constexpr char kProgram[] = "make_about_icon";
 constexpr int kBitmapSizes[] = {48, 32, 24, 16};
 constexpr int kPngSize = 256;
 
-icon_writer::Surface Render(int size) {
-    return icon_writer::RenderSquare(
-        size, [size](cairo_t* cr) { about_icon::DrawBlocksPicture(cr, size); }, kProgram);
+drawing::Surface Render(int size) {
+    return drawing::Render(CAIRO_FORMAT_ARGB32, size, size,
+                           [size](cairo_t* cr) { about_icon::DrawBlocksPicture(cr, size); });
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT.ico\n", argc > 0 ? argv[0] : kProgram);
-        return 2;
-    }
-
-    std::vector<icon_writer::StraightImage> renderings;
+std::vector<icon_writer::IcoImage> RenderImages() {
+    std::vector<drawing::StraightImage> renderings;
     for (int size : kBitmapSizes) {
-        const icon_writer::Surface surface = Render(size);
-        if (surface == nullptr) {
-            return 1;
-        }
-        renderings.push_back(icon_writer::ReadStraightImage(surface.get()));
+        renderings.push_back(drawing::ReadStraightImage(Render(size).get()));
     }
 
     std::vector<icon_writer::IcoImage> images;
     const about_icon::Palette sixteen = about_icon::SixteenColours();
-    for (const icon_writer::StraightImage& image : renderings) {
+    for (const drawing::StraightImage& image : renderings) {
         images.push_back(
             {image.width, 16, 4,
              icon_writer::EncodeIndexedDib(about_icon::ReduceColours(image, sixteen, 4))});
     }
     const about_icon::Palette two_fifty_six = about_icon::TwoHundredFiftySixColours();
-    for (const icon_writer::StraightImage& image : renderings) {
+    for (const drawing::StraightImage& image : renderings) {
         images.push_back(
             {image.width, 0, 8,
              icon_writer::EncodeIndexedDib(about_icon::ReduceColours(image, two_fifty_six, 8))});
     }
-    const icon_writer::Surface large = Render(kPngSize);
-    icon_writer::IcoImage png{kPngSize, 0, 32, {}};
-    if (large == nullptr || !icon_writer::EncodePng(large.get(), png.data)) {
-        std::fprintf(stderr, "%s: PNG encoding failed\n", kProgram);
-        return 1;
-    }
-    images.push_back(std::move(png));
-    for (const icon_writer::StraightImage& image : renderings) {
+    images.push_back({kPngSize, 0, 32, icon_writer::EncodePng(Render(kPngSize).get())});
+    for (const drawing::StraightImage& image : renderings) {
         images.push_back({image.width, 0, 32, icon_writer::EncodeBgraDib(image)});
     }
+    return images;
+}
 
-    return icon_writer::WriteFile(argv[1], icon_writer::BuildIco(images), kProgram) ? 0 : 1;
+}  // namespace
+
+int main(int argc, char** argv) {
+    return icon_writer::RunIconGenerator(argc, argv, kProgram, RenderImages);
 }

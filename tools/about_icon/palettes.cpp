@@ -8,7 +8,7 @@ namespace about_icon {
 
 namespace {
 
-using icon_writer::Mix;
+using drawing::Mix;
 
 std::uint8_t Channel(double value) {
     return static_cast<std::uint8_t>(std::lround(value * 255.0));

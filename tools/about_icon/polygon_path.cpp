@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstddef>
 
-#include "icon_writer/drawing.h"
+#include "drawing/shapes.h"
 
 namespace about_icon {
 
@@ -45,7 +45,7 @@ void RoundedPolygonPath(cairo_t* cr, std::span<const Point> corners, double radi
         const double tangent = std::min(
             {radius / std::tan(inner_angle / 2.0), previous_length / 2.0, next_length / 2.0});
         const double arc_radius = tangent * std::tan(inner_angle / 2.0);
-        const double turn = icon_writer::kPi - inner_angle;
+        const double turn = drawing::kPi - inner_angle;
         // A cubic Bézier handle of this length follows a circular arc of that turn closely.
         const double handle = 4.0 / 3.0 * std::tan(turn / 4.0) * arc_radius;
         const Point arc_start = corner + u * tangent;

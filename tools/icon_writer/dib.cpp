@@ -3,31 +3,26 @@
 #include <cstddef>
 #include <functional>
 
+#include "binary_files/bitmap_info_header.h"
+
 namespace icon_writer {
+
+using binary_files::Bytes;
 
 namespace {
 
-std::uint32_t PaddedRowBytes(int width, int bit_count) {
-    return static_cast<std::uint32_t>((width * bit_count + 31) / 32 * 4);
+using binary_files::BitmapRowBytes;
+using drawing::Pixel;
+using drawing::StraightImage;
+
+void AppendHeader(Bytes& out, int width, int height, int bit_count, std::uint32_t image_bytes) {
+    // The height counts the rows twice: the colour image, then the AND mask.
+    binary_files::AppendBitmapInfoHeader(out, {width, 2 * height, bit_count, image_bytes, 0});
 }
 
-void PutHeader(Bytes& out, int width, int height, int bit_count, std::uint32_t image_bytes) {
-    PutU32(out, 40);                                      // biSize
-    PutU32(out, static_cast<std::uint32_t>(width));       // biWidth
-    PutU32(out, static_cast<std::uint32_t>(2 * height));  // biHeight: XOR image + AND mask
-    PutU16(out, 1);                                       // biPlanes
-    PutU16(out, static_cast<std::uint32_t>(bit_count));   // biBitCount
-    PutU32(out, 0);                                       // biCompression = BI_RGB
-    PutU32(out, image_bytes);                             // biSizeImage
-    PutU32(out, 0);                                       // biXPelsPerMeter
-    PutU32(out, 0);                                       // biYPelsPerMeter
-    PutU32(out, 0);                                       // biClrUsed: all 2^biBitCount
-    PutU32(out, 0);                                       // biClrImportant
-}
-
-void PutMask(Bytes& out, int width, int height,
-             const std::function<bool(int x, int y)>& is_transparent) {
-    const std::size_t row_bytes = PaddedRowBytes(width, 1);
+void AppendMask(Bytes& out, int width, int height,
+                const std::function<bool(int x, int y)>& is_transparent) {
+    const std::size_t row_bytes = BitmapRowBytes(width, 1);
     for (int y = height - 1; y >= 0; --y) {
         Bytes row(row_bytes, 0);
         for (int x = 0; x < width; ++x) {
@@ -40,7 +35,7 @@ void PutMask(Bytes& out, int width, int height,
 }
 
 std::uint32_t ImageBytes(int width, int height, int bit_count) {
-    return (PaddedRowBytes(width, bit_count) + PaddedRowBytes(width, 1)) *
+    return (BitmapRowBytes(width, bit_count) + BitmapRowBytes(width, 1)) *
            static_cast<std::uint32_t>(height);
 }
 
@@ -56,15 +51,15 @@ Bytes EncodeBgraDib(const StraightImage& image) {
     const int h = image.height;
     const std::uint32_t image_bytes = ImageBytes(w, h, 32);
     Bytes out;
-    out.reserve(40 + image_bytes);
-    PutHeader(out, w, h, 32, image_bytes);
+    out.reserve(binary_files::kBitmapInfoHeaderSize + image_bytes);
+    AppendHeader(out, w, h, 32, image_bytes);
     for (int y = h - 1; y >= 0; --y) {
         for (int x = 0; x < w; ++x) {
             const Pixel& px = image.At(x, y);
             out.insert(out.end(), {px.b, px.g, px.r, px.a});
         }
     }
-    PutMask(out, w, h, [&image](int x, int y) { return image.At(x, y).a == 0; });
+    AppendMask(out, w, h, [&image](int x, int y) { return image.At(x, y).a == 0; });
     return out;
 }
 
@@ -73,13 +68,13 @@ Bytes EncodeIndexedDib(const IndexedImage& image) {
     const int h = image.height;
     const std::uint32_t image_bytes = ImageBytes(w, h, image.bit_count);
     Bytes out;
-    out.reserve(40 + 4 * image.palette.size() + image_bytes);
-    PutHeader(out, w, h, image.bit_count, image_bytes);
+    out.reserve(binary_files::kBitmapInfoHeaderSize + 4 * image.palette.size() + image_bytes);
+    AppendHeader(out, w, h, image.bit_count, image_bytes);
     for (const PaletteColour& c : image.palette) {
         out.insert(out.end(), {c.b, c.g, c.r, 0});
     }
     const int pixels_per_byte = 8 / image.bit_count;
-    const std::size_t row_bytes = PaddedRowBytes(w, image.bit_count);
+    const std::size_t row_bytes = BitmapRowBytes(w, image.bit_count);
     for (int y = h - 1; y >= 0; --y) {
         Bytes row(row_bytes, 0);
         for (int x = 0; x < w; ++x) {
@@ -90,8 +85,8 @@ Bytes EncodeIndexedDib(const IndexedImage& image) {
         }
         out.insert(out.end(), row.begin(), row.end());
     }
-    PutMask(out, w, h,
-            [&image](int x, int y) { return image.transparent[PixelNumber(image, x, y)]; });
+    AppendMask(out, w, h,
+               [&image](int x, int y) { return image.transparent[PixelNumber(image, x, y)]; });
     return out;
 }
 

@@ -6,13 +6,13 @@
 #include <cstdint>
 #include <vector>
 
-#include "icon_writer/byte_buffer.h"
-#include "icon_writer/straight_image.h"
+#include "binary_files/bytes.h"
+#include "drawing/straight_image.h"
 
 namespace icon_writer {
 
 // 32 bits a pixel, BGRA with straight alpha; the mask marks the fully transparent pixels.
-Bytes EncodeBgraDib(const StraightImage& image);
+binary_files::Bytes EncodeBgraDib(const drawing::StraightImage& image);
 
 struct PaletteColour {
     std::uint8_t r, g, b;
@@ -27,6 +27,6 @@ struct IndexedImage {
     std::vector<bool> transparent;       // rows top to bottom
 };
 
-Bytes EncodeIndexedDib(const IndexedImage& image);
+binary_files::Bytes EncodeIndexedDib(const IndexedImage& image);
 
 }  // namespace icon_writer

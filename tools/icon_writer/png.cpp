@@ -1,6 +1,11 @@
 #include "icon_writer/png.h"
 
+#include <stdexcept>
+#include <string>
+
 namespace icon_writer {
+
+using binary_files::Bytes;
 
 namespace {
 
@@ -12,8 +17,15 @@ cairo_status_t AppendToBytes(void* closure, const unsigned char* data, unsigned 
 
 }  // namespace
 
-bool EncodePng(cairo_surface_t* surface, Bytes& out) {
-    return cairo_surface_write_to_png_stream(surface, AppendToBytes, &out) == CAIRO_STATUS_SUCCESS;
+Bytes EncodePng(cairo_surface_t* surface) {
+    Bytes out;
+    if (const cairo_status_t status =
+            cairo_surface_write_to_png_stream(surface, AppendToBytes, &out);
+        status != CAIRO_STATUS_SUCCESS) {
+        throw std::runtime_error(std::string("PNG encoding failed: ") +
+                                 cairo_status_to_string(status));
+    }
+    return out;
 }
 
 }  // namespace icon_writer

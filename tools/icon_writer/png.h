@@ -1,13 +1,13 @@
-// PNG data for the large image of an icon (8-bit RGBA).
+// PNG data for the large image of an icon (8-bit RGBA), as Cairo writes it.
 #pragma once
 
 #include <cairo.h>
 
-#include "icon_writer/byte_buffer.h"
+#include "binary_files/bytes.h"
 
 namespace icon_writer {
 
-// Appends the surface as a PNG file to `out`; false when Cairo fails.
-bool EncodePng(cairo_surface_t* surface, Bytes& out);
+// The surface as a PNG file. Throws std::runtime_error with Cairo's reason when Cairo fails.
+binary_files::Bytes EncodePng(cairo_surface_t* surface);
 
 }  // namespace icon_writer

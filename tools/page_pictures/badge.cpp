@@ -1,11 +1,15 @@
 #include <string_view>
 
-#include "canvas.h"
+#include "drawing/colour.h"
+#include "drawing/paint.h"
 #include "knot_emblem.h"
 #include "pictures.h"
 #include "stroke_letters.h"
 
 namespace page_pictures {
+
+using drawing::kWhite;
+using drawing::SetSource;
 
 namespace {
 

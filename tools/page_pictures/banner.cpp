@@ -1,10 +1,21 @@
 #include <cstdint>
 #include <vector>
 
-#include "canvas.h"
+#include "drawing/cairo_owners.h"
+#include "drawing/colour.h"
+#include "drawing/paint.h"
+#include "drawing/shapes.h"
 #include "pictures.h"
 
 namespace page_pictures {
+
+using drawing::AddStop;
+using drawing::HexColour;
+using drawing::kPi;
+using drawing::kWhite;
+using drawing::Pattern;
+using drawing::Rgb;
+using drawing::SetSource;
 
 namespace {
 

@@ -1,14 +1,20 @@
 #include "bmp_writer.h"
 
+#include <cstddef>
 #include <cstring>
 #include <stdexcept>
 
+#include "binary_files/bitmap_info_header.h"
+
 namespace page_pictures {
+
+using binary_files::AppendLittleEndian16;
+using binary_files::AppendLittleEndian32;
+using binary_files::Bytes;
 
 namespace {
 
 constexpr std::uint32_t kFileHeaderSize = 14;
-constexpr std::uint32_t kInfoHeaderSize = 40;
 constexpr std::uint32_t kPixelsPerMetre = 3780;  // 96 dots per inch
 
 }  // namespace
@@ -23,9 +29,9 @@ Bytes EncodeBmp24(cairo_surface_t* surface) {
     const int stride = cairo_image_surface_get_stride(surface);
     const unsigned char* data = cairo_image_surface_get_data(surface);
 
-    const auto row_size = static_cast<std::uint32_t>((3 * width + 3) & ~3);
+    const std::uint32_t row_size = binary_files::BitmapRowBytes(width, 24);
     const std::uint32_t image_size = row_size * static_cast<std::uint32_t>(height);
-    const std::uint32_t pixel_offset = kFileHeaderSize + kInfoHeaderSize;
+    const std::uint32_t pixel_offset = kFileHeaderSize + binary_files::kBitmapInfoHeaderSize;
 
     Bytes out{'B', 'M'};
     out.reserve(pixel_offset + image_size);
@@ -34,17 +40,8 @@ Bytes EncodeBmp24(cairo_surface_t* surface) {
     AppendLittleEndian16(out, 0);                          // bfReserved2
     AppendLittleEndian32(out, pixel_offset);               // bfOffBits
 
-    AppendLittleEndian32(out, kInfoHeaderSize);                     // biSize
-    AppendLittleEndian32(out, static_cast<std::uint32_t>(width));   // biWidth
-    AppendLittleEndian32(out, static_cast<std::uint32_t>(height));  // biHeight > 0: bottom-up
-    AppendLittleEndian16(out, 1);                                   // biPlanes
-    AppendLittleEndian16(out, 24);                                  // biBitCount
-    AppendLittleEndian32(out, 0);                                   // biCompression = BI_RGB
-    AppendLittleEndian32(out, image_size);                          // biSizeImage
-    AppendLittleEndian32(out, kPixelsPerMetre);                     // biXPelsPerMeter
-    AppendLittleEndian32(out, kPixelsPerMetre);                     // biYPelsPerMeter
-    AppendLittleEndian32(out, 0);                                   // biClrUsed
-    AppendLittleEndian32(out, 0);                                   // biClrImportant
+    // A positive height: the rows are stored bottom-up.
+    binary_files::AppendBitmapInfoHeader(out, {width, height, 24, image_size, kPixelsPerMetre});
 
     for (int y = height - 1; y >= 0; --y) {
         const std::size_t row_start = out.size();

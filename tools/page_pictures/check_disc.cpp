@@ -1,9 +1,16 @@
 #include <algorithm>
 
-#include "canvas.h"
+#include "drawing/colour.h"
+#include "drawing/paint.h"
+#include "drawing/shapes.h"
 #include "pictures.h"
 
 namespace page_pictures {
+
+using drawing::HexColour;
+using drawing::kPi;
+using drawing::kWhite;
+using drawing::SetSource;
 
 void DrawCheckDisc(cairo_t* cr, int width, int height) {
     const double cx = width / 2.0;

@@ -5,9 +5,16 @@
 #include <stdexcept>
 #include <vector>
 
-#include "canvas.h"
+#include "drawing/colour.h"
+#include "drawing/paint.h"
+#include "drawing/shapes.h"
 
 namespace page_pictures {
+
+using drawing::HexColour;
+using drawing::kPi;
+using drawing::Rgb;
+using drawing::SetSource;
 
 namespace {
 

@@ -10,36 +10,28 @@
 
 #include <cstdio>
 #include <exception>
-#include <stdexcept>
 #include <string>
 
+#include "binary_files/write_file.h"
 #include "bmp_writer.h"
-#include "canvas.h"
+#include "drawing/render.h"
 #include "picture_list.h"
 #include "png_writer.h"
 
 namespace page_pictures {
 namespace {
 
-Surface Render(const PictureRecipe& recipe) {
+constexpr char kProgram[] = "make_page_pictures";
+
+drawing::Surface Render(const PictureRecipe& recipe) {
     const cairo_format_t format =
         recipe.format == FileFormat::kBmp24 ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32;
-    Surface surface{cairo_image_surface_create(format, recipe.width, recipe.height)};
-    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
-        throw std::runtime_error("cannot create a surface");
-    }
-    cairo_t* cr = cairo_create(surface.get());
-    cairo_set_antialias(cr, CAIRO_ANTIALIAS_BEST);
-    recipe.draw(cr, recipe.width, recipe.height);
-    const cairo_status_t status = cairo_status(cr);
-    cairo_destroy(cr);
-    if (status != CAIRO_STATUS_SUCCESS) {
-        throw std::runtime_error(cairo_status_to_string(status));
-    }
-    return surface;
+    return drawing::Render(format, recipe.width, recipe.height, [&recipe](cairo_t* cr) {
+        recipe.draw(cr, recipe.width, recipe.height);
+    });
 }
 
-Bytes Encode(const PictureRecipe& recipe, cairo_surface_t* surface) {
+binary_files::Bytes Encode(const PictureRecipe& recipe, cairo_surface_t* surface) {
     return recipe.format == FileFormat::kBmp24 ? EncodeBmp24(surface) : EncodePngRgba(surface);
 }
 
@@ -49,18 +41,19 @@ Bytes Encode(const PictureRecipe& recipe, cairo_surface_t* surface) {
 int main(int argc, char** argv) {
     using namespace page_pictures;
     if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT_DIR\n", argc > 0 ? argv[0] : "make_page_pictures");
+        std::fprintf(stderr, "usage: %s OUTPUT_DIR\n", argc > 0 ? argv[0] : kProgram);
         return 2;
     }
     const std::string output_dir = argv[1];
     for (const PictureRecipe& recipe : PagePictures()) {
         try {
-            const Surface surface = Render(recipe);
-            if (!WriteFile(output_dir + "/" + recipe.file_name, Encode(recipe, surface.get()))) {
+            const drawing::Surface surface = Render(recipe);
+            if (!binary_files::WriteFile(output_dir + "/" + recipe.file_name,
+                                         Encode(recipe, surface.get()), kProgram)) {
                 return 1;
             }
         } catch (const std::exception& error) {
-            std::fprintf(stderr, "make_page_pictures: %s: %s\n", recipe.file_name, error.what());
+            std::fprintf(stderr, "%s: %s: %s\n", kProgram, recipe.file_name, error.what());
             return 1;
         }
     }

@@ -2,11 +2,15 @@
 
 #include <zlib.h>
 
-#include <cstring>
 #include <stdexcept>
 #include <string_view>
 
+#include "drawing/straight_image.h"
+
 namespace page_pictures {
+
+using binary_files::AppendBigEndian32;
+using binary_files::Bytes;
 
 namespace {
 
@@ -26,33 +30,15 @@ void AppendChunk(Bytes& out, std::string_view type, const Bytes& data) {
     AppendBigEndian32(out, static_cast<std::uint32_t>(crc));
 }
 
-std::uint8_t Unpremultiply(std::uint32_t channel, std::uint32_t alpha) {
-    if (alpha == 0) {
-        return 0;
-    }
-    const std::uint32_t value = (channel * 255 + alpha / 2) / alpha;
-    return static_cast<std::uint8_t>(value > 255 ? 255 : value);
-}
-
 // Each row is a filter-type byte followed by the row's R, G, B, A samples.
-Bytes ScanLines(cairo_surface_t* surface) {
-    const int width = cairo_image_surface_get_width(surface);
-    const int height = cairo_image_surface_get_height(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    const unsigned char* data = cairo_image_surface_get_data(surface);
+Bytes ScanLines(const drawing::StraightImage& image) {
     Bytes lines;
-    lines.reserve(static_cast<std::size_t>(height) * (1 + 4 * static_cast<std::size_t>(width)));
-    for (int y = 0; y < height; ++y) {
+    lines.reserve(image.pixels.size() * 4 + static_cast<std::size_t>(image.height));
+    for (int y = 0; y < image.height; ++y) {
         lines.push_back(kFilterNone);
-        for (int x = 0; x < width; ++x) {
-            std::uint32_t pixel;  // native-endian 0xAARRGGBB, premultiplied
-            std::memcpy(&pixel, data + static_cast<std::ptrdiff_t>(y) * stride + 4 * x,
-                        sizeof pixel);
-            const std::uint32_t alpha = pixel >> 24;
-            lines.push_back(Unpremultiply((pixel >> 16) & 0xFF, alpha));
-            lines.push_back(Unpremultiply((pixel >> 8) & 0xFF, alpha));
-            lines.push_back(Unpremultiply(pixel & 0xFF, alpha));
-            lines.push_back(static_cast<std::uint8_t>(alpha));
+        for (int x = 0; x < image.width; ++x) {
+            const drawing::Pixel& pixel = image.At(x, y);
+            lines.insert(lines.end(), {pixel.r, pixel.g, pixel.b, pixel.a});
         }
     }
     return lines;
@@ -76,10 +62,11 @@ Bytes EncodePngRgba(cairo_surface_t* surface) {
         throw std::invalid_argument("an RGBA PNG needs an ARGB32 surface");
     }
     cairo_surface_flush(surface);
+    const drawing::StraightImage image = drawing::ReadStraightImage(surface);
 
     Bytes header;
-    AppendBigEndian32(header, static_cast<std::uint32_t>(cairo_image_surface_get_width(surface)));
-    AppendBigEndian32(header, static_cast<std::uint32_t>(cairo_image_surface_get_height(surface)));
+    AppendBigEndian32(header, static_cast<std::uint32_t>(image.width));
+    AppendBigEndian32(header, static_cast<std::uint32_t>(image.height));
     header.push_back(kBitDepth);
     header.push_back(kColourTypeRgba);
     header.push_back(0);  // compression method: deflate
@@ -88,7 +75,7 @@ Bytes EncodePngRgba(cairo_surface_t* surface) {
 
     Bytes out(std::begin(kSignature), std::end(kSignature));
     AppendChunk(out, "IHDR", header);
-    AppendChunk(out, "IDAT", Compress(ScanLines(surface)));
+    AppendChunk(out, "IDAT", Compress(ScanLines(image)));
     AppendChunk(out, "IEND", {});
     return out;
 }

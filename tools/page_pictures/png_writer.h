@@ -3,12 +3,12 @@
 
 #include <cairo.h>
 
-#include "byte_output.h"
+#include "binary_files/bytes.h"
 
 namespace page_pictures {
 
 // The surface must be CAIRO_FORMAT_ARGB32. The file is always colour type 6 (RGBA, 8 bits a
 // channel), even for an opaque picture, with straight (not premultiplied) alpha.
-Bytes EncodePngRgba(cairo_surface_t* surface);
+binary_files::Bytes EncodePngRgba(cairo_surface_t* surface);
 
 }  // namespace page_pictures

@@ -1,9 +1,20 @@
 #include <cmath>
 
-#include "canvas.h"
+#include "drawing/cairo_owners.h"
+#include "drawing/colour.h"
+#include "drawing/paint.h"
+#include "drawing/shapes.h"
 #include "pictures.h"
 
 namespace page_pictures {
+
+using drawing::AddStop;
+using drawing::HexColour;
+using drawing::kWhite;
+using drawing::Pattern;
+using drawing::Rgb;
+using drawing::RoundedRect;
+using drawing::SetSource;
 
 namespace {
 

@@ -1,11 +1,23 @@
 #include <cmath>
 #include <string_view>
 
-#include "canvas.h"
+#include "drawing/cairo_owners.h"
+#include "drawing/colour.h"
+#include "drawing/paint.h"
+#include "drawing/shapes.h"
 #include "pictures.h"
 #include "stroke_letters.h"
 
 namespace page_pictures {
+
+using drawing::AddStop;
+using drawing::HexColour;
+using drawing::kBlack;
+using drawing::kPi;
+using drawing::kWhite;
+using drawing::Pattern;
+using drawing::Rgb;
+using drawing::SetSource;
 
 namespace {
 

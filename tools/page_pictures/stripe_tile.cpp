@@ -1,7 +1,13 @@
-#include "canvas.h"
+#include "drawing/colour.h"
+#include "drawing/paint.h"
 #include "pictures.h"
 
 namespace page_pictures {
+
+using drawing::HexColour;
+using drawing::Mix;
+using drawing::Rgb;
+using drawing::SetSource;
 
 namespace {
 

@@ -5,9 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "canvas.h"
+#include "drawing/shapes.h"
 
 namespace page_pictures {
+
+using drawing::Ellipse;
+using drawing::kPi;
 
 namespace {
 

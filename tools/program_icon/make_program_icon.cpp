@@ -14,24 +14,28 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <utility>
 #include <vector>
 
+#include "drawing/cairo_owners.h"
+#include "drawing/colour.h"
+#include "drawing/paint.h"
+#include "drawing/render.h"
+#include "drawing/shapes.h"
+#include "drawing/straight_image.h"
 #include "icon_writer/dib.h"
-#include "icon_writer/drawing.h"
-#include "icon_writer/ico_file.h"
+#include "icon_writer/icon_generator.h"
 #include "icon_writer/png.h"
-#include "icon_writer/render.h"
-#include "icon_writer/straight_image.h"
 
 namespace {
 
-using icon_writer::AddStop;
-using icon_writer::kPi;
-using icon_writer::Rgb;
-using icon_writer::RoundedRect;
-using icon_writer::SetSource;
+using drawing::AddStop;
+using drawing::Ellipse;
+using drawing::kPi;
+using drawing::Pattern;
+using drawing::Rgb;
+using drawing::RoundedRect;
+using drawing::SetSource;
 
 constexpr char kProgram[] = "make_program_icon";
 constexpr double kDesign = 256.0;  // all drawing coordinates are on a 256x256 grid
@@ -97,16 +101,15 @@ void DrawBars(cairo_t* cr, const Style& s) {
     const double radius = s.detailed ? 9.0 : std::min(8.0, 0.5 * s.unitsPerPixel + 2.0);
     for (double top : kBarTops) {
         // Body with a vertical gradient.
-        cairo_pattern_t* body = cairo_pattern_create_linear(0.0, top, 0.0, top + kBarHeight);
-        AddStop(body, 0.0, barTop);
-        AddStop(body, 0.45, barMid);
-        AddStop(body, 1.0, barBottom);
+        const Pattern body{cairo_pattern_create_linear(0.0, top, 0.0, top + kBarHeight)};
+        AddStop(body.get(), 0.0, barTop);
+        AddStop(body.get(), 0.45, barMid);
+        AddStop(body.get(), 1.0, barBottom);
         const double inset = s.outline / 2.0;
         RoundedRect(cr, kBarLeft + inset, top + inset, w - 2 * inset, kBarHeight - 2 * inset,
                     radius);
-        cairo_set_source(cr, body);
+        cairo_set_source(cr, body.get());
         cairo_fill_preserve(cr);
-        cairo_pattern_destroy(body);
         SetSource(cr, barEdge, 0.9);
         cairo_set_line_width(cr, s.outline);
         cairo_stroke(cr);
@@ -120,13 +123,12 @@ void DrawBars(cairo_t* cr, const Style& s) {
             cairo_fill(cr);
 
             // Gloss: a soft white strip over the upper half.
-            cairo_pattern_t* gloss = cairo_pattern_create_linear(0.0, top + 3.0, 0.0, top + 16.0);
-            AddStop(gloss, 0.0, {1, 1, 1}, 0.75);
-            AddStop(gloss, 1.0, {1, 1, 1}, 0.08);
+            const Pattern gloss{cairo_pattern_create_linear(0.0, top + 3.0, 0.0, top + 16.0)};
+            AddStop(gloss.get(), 0.0, {1, 1, 1}, 0.75);
+            AddStop(gloss.get(), 1.0, {1, 1, 1}, 0.08);
             RoundedRect(cr, kBarLeft + 6.0, top + 4.0, w - 12.0, 11.0, 5.5);
-            cairo_set_source(cr, gloss);
+            cairo_set_source(cr, gloss.get());
             cairo_fill(cr);
-            cairo_pattern_destroy(gloss);
         } else {
             // A one-pixel highlight line keeps the bars glossy and separated at small sizes.
             const double px = s.unitsPerPixel;
@@ -141,13 +143,12 @@ void DrawDiscShadow(cairo_t* cr, const Style& s) {
     const double cx = kCenter + 3.0;
     const double cy = kCenter + 7.0;
     const double r = s.discRadius + 9.0;
-    cairo_pattern_t* shadow = cairo_pattern_create_radial(cx, cy, s.discRadius - 12.0, cx, cy, r);
-    AddStop(shadow, 0.0, {0, 0, 0}, 0.45);
-    AddStop(shadow, 1.0, {0, 0, 0}, 0.0);
+    const Pattern shadow{cairo_pattern_create_radial(cx, cy, s.discRadius - 12.0, cx, cy, r)};
+    AddStop(shadow.get(), 0.0, {0, 0, 0}, 0.45);
+    AddStop(shadow.get(), 1.0, {0, 0, 0}, 0.0);
     cairo_arc(cr, cx, cy, r, 0.0, 2.0 * kPi);
-    cairo_set_source(cr, shadow);
+    cairo_set_source(cr, shadow.get());
     cairo_fill(cr);
-    cairo_pattern_destroy(shadow);
 }
 
 void DrawDisc(cairo_t* cr, const Style& s) {
@@ -159,43 +160,36 @@ void DrawDisc(cairo_t* cr, const Style& s) {
     const double R = s.discRadius;
 
     // Body: radial gradient lit from the upper left.
-    cairo_pattern_t* body = cairo_pattern_create_radial(kCenter - 0.35 * R, kCenter - 0.45 * R,
-                                                        0.05 * R, kCenter, kCenter, 1.05 * R);
-    AddStop(body, 0.0, light);
-    AddStop(body, 0.55, mid);
-    AddStop(body, 1.0, dark);
+    const Pattern body{cairo_pattern_create_radial(kCenter - 0.35 * R, kCenter - 0.45 * R, 0.05 * R,
+                                                   kCenter, kCenter, 1.05 * R)};
+    AddStop(body.get(), 0.0, light);
+    AddStop(body.get(), 0.55, mid);
+    AddStop(body.get(), 1.0, dark);
     cairo_arc(cr, kCenter, kCenter, R - s.outline / 2.0, 0.0, 2.0 * kPi);
-    cairo_set_source(cr, body);
+    cairo_set_source(cr, body.get());
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(body);
     SetSource(cr, rim, 0.95);
     cairo_set_line_width(cr, s.outline);
     cairo_stroke(cr);
 
     if (s.detailed) {
         // Glossy highlight: a flattened ellipse across the top of the disc.
-        cairo_save(cr);
-        cairo_translate(cr, kCenter, kCenter - 0.50 * R);
-        cairo_scale(cr, 0.74 * R, 0.40 * R);
-        cairo_arc(cr, 0.0, 0.0, 1.0, 0.0, 2.0 * kPi);
-        cairo_restore(cr);
-        cairo_pattern_t* gloss =
-            cairo_pattern_create_linear(0.0, kCenter - 0.90 * R, 0.0, kCenter - 0.10 * R);
-        AddStop(gloss, 0.0, {1, 1, 1}, 0.70);
-        AddStop(gloss, 1.0, {1, 1, 1}, 0.0);
-        cairo_set_source(cr, gloss);
+        Ellipse(cr, kCenter, kCenter - 0.50 * R, 0.74 * R, 0.40 * R);
+        const Pattern gloss{
+            cairo_pattern_create_linear(0.0, kCenter - 0.90 * R, 0.0, kCenter - 0.10 * R)};
+        AddStop(gloss.get(), 0.0, {1, 1, 1}, 0.70);
+        AddStop(gloss.get(), 1.0, {1, 1, 1}, 0.0);
+        cairo_set_source(cr, gloss.get());
         cairo_fill(cr);
-        cairo_pattern_destroy(gloss);
 
         // Faint reflected light along the bottom edge.
-        cairo_pattern_t* glow = cairo_pattern_create_radial(kCenter, kCenter - 0.2 * R, 0.80 * R,
-                                                            kCenter, kCenter, R - s.outline);
-        AddStop(glow, 0.0, light, 0.0);
-        AddStop(glow, 1.0, light, 0.35);
+        const Pattern glow{cairo_pattern_create_radial(kCenter, kCenter - 0.2 * R, 0.80 * R,
+                                                       kCenter, kCenter, R - s.outline)};
+        AddStop(glow.get(), 0.0, light, 0.0);
+        AddStop(glow.get(), 1.0, light, 0.35);
         cairo_arc(cr, kCenter, kCenter, R - s.outline, 0.0, 2.0 * kPi);
-        cairo_set_source(cr, glow);
+        cairo_set_source(cr, glow.get());
         cairo_fill(cr);
-        cairo_pattern_destroy(glow);
     }
 }
 
@@ -246,13 +240,12 @@ void DrawArrows(cairo_t* cr, const Style& s) {
         cairo_restore(cr);
     }
 
-    cairo_pattern_t* fill =
-        cairo_pattern_create_linear(0.0, kCenter - s.arrowRing, 0.0, kCenter + s.arrowRing);
-    AddStop(fill, 0.0, fillTop);
-    AddStop(fill, 1.0, fillBottom);
-    cairo_set_source(cr, fill);
+    const Pattern fill{
+        cairo_pattern_create_linear(0.0, kCenter - s.arrowRing, 0.0, kCenter + s.arrowRing)};
+    AddStop(fill.get(), 0.0, fillTop);
+    AddStop(fill.get(), 1.0, fillBottom);
+    cairo_set_source(cr, fill.get());
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(fill);
     SetSource(cr, edge, s.detailed ? 0.85 : 0.7);
     cairo_set_line_width(cr, s.detailed ? s.outline : 0.6 * s.outline);
     cairo_stroke(cr);
@@ -269,33 +262,23 @@ void Draw(cairo_t* cr, int size) {
     DrawArrows(cr, s);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT.ico\n", argc > 0 ? argv[0] : kProgram);
-        return 2;
-    }
-
+// The icon's images, largest first: PNG data at 256 pixels, 32-bit bitmaps below that.
+std::vector<icon_writer::IcoImage> RenderImages() {
     constexpr int kSizes[] = {256, 128, 64, 48, 32, 16};
     std::vector<icon_writer::IcoImage> images;
     for (int size : kSizes) {
-        const icon_writer::Surface surface = icon_writer::RenderSquare(
-            size, [size](cairo_t* cr) { Draw(cr, size); }, kProgram);
-        if (surface == nullptr) {
-            return 1;
-        }
-        icon_writer::IcoImage img{size, 0, 32, {}};
-        if (size == 256) {
-            if (!icon_writer::EncodePng(surface.get(), img.data)) {
-                std::fprintf(stderr, "%s: PNG encoding failed\n", kProgram);
-                return 1;
-            }
-        } else {
-            img.data = icon_writer::EncodeBgraDib(icon_writer::ReadStraightImage(surface.get()));
-        }
-        images.push_back(std::move(img));
+        const drawing::Surface surface = drawing::Render(CAIRO_FORMAT_ARGB32, size, size,
+                                                         [size](cairo_t* cr) { Draw(cr, size); });
+        images.push_back(
+            {size, 0, 32,
+             size == 256 ? icon_writer::EncodePng(surface.get())
+                         : icon_writer::EncodeBgraDib(drawing::ReadStraightImage(surface.get()))});
     }
+    return images;
+}
 
-    return icon_writer::WriteFile(argv[1], icon_writer::BuildIco(images), kProgram) ? 0 : 1;
+}  // namespace
+
+int main(int argc, char** argv) {
+    return icon_writer::RunIconGenerator(argc, argv, kProgram, RenderImages);
 }

@@ -1,9 +1,9 @@
-#include "icon_writer/straight_image.h"
+#include "drawing/straight_image.h"
 
 #include <cstddef>
 #include <cstring>
 
-namespace icon_writer {
+namespace drawing {
 
 namespace {
 
@@ -39,4 +39,4 @@ StraightImage ReadStraightImage(cairo_surface_t* argb32_surface) {
     return image;
 }
 
-}  // namespace icon_writer
+}  // namespace drawing

@@ -1,14 +1,6 @@
-#include "canvas.h"
+#include "drawing/shapes.h"
 
-namespace page_pictures {
-
-void SetSource(cairo_t* cr, Rgb colour, double alpha) {
-    cairo_set_source_rgba(cr, colour.r, colour.g, colour.b, alpha);
-}
-
-void AddStop(cairo_pattern_t* pattern, double offset, Rgb colour, double alpha) {
-    cairo_pattern_add_color_stop_rgba(pattern, offset, colour.r, colour.g, colour.b, alpha);
-}
+namespace drawing {
 
 void RoundedRect(cairo_t* cr, double x, double y, double width, double height, double radius) {
     cairo_new_sub_path(cr);
@@ -30,4 +22,4 @@ void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
     cairo_restore(cr);
 }
 
-}  // namespace page_pictures
+}  // namespace drawing

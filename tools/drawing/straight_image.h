@@ -1,13 +1,14 @@
-// The pixels of a rendered image with straight (not premultiplied) alpha, as icon files store
-// them.
+// The pixels of a rendered picture with straight (not premultiplied) alpha, as icon and PNG
+// files store them.
 #pragma once
 
 #include <cairo.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
-namespace icon_writer {
+namespace drawing {
 
 struct Pixel {
     std::uint8_t r, g, b, a;
@@ -24,6 +25,7 @@ struct StraightImage {
     }
 };
 
+// Reads a flushed CAIRO_FORMAT_ARGB32 surface.
 StraightImage ReadStraightImage(cairo_surface_t* argb32_surface);
 
-}  // namespace icon_writer
+}  // namespace drawing
