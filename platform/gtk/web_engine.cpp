@@ -4,11 +4,10 @@
 
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "platform/module_path.h"
-#include "platform/res_address.h"
 #include "platform/resource_bundle.h"
+#include "platform/served_resource.h"
 
 namespace platform::gtk {
 
@@ -25,25 +24,10 @@ void Refuse(WebKitURISchemeRequest* request) {
     g_error_free(error);
 }
 
-bool IsFont(const CatalogueEntry& entry) {
-    return std::string_view(entry.media_type).starts_with("font/");
-}
-
-// The catalogue entry an address names, or null. The font form names fonts only.
-const CatalogueEntry* RequestedEntry(const char* address, std::optional<ResourceName>& name) {
-    name = ParseResAddress(address, ModulePathUtf8());
-    if (name) {
-        return FindCatalogueEntry(name->type, name->number);
-    }
-    name = ParseFontAddress(address);
-    const CatalogueEntry* entry = name ? FindCatalogueEntry(name->type, name->number) : nullptr;
-    return entry != nullptr && IsFont(*entry) ? entry : nullptr;
-}
-
 void ServeResource(WebKitURISchemeRequest* request, gpointer) {
-    std::optional<ResourceName> name;
-    const CatalogueEntry* entry = RequestedEntry(webkit_uri_scheme_request_get_uri(request), name);
-    const auto bytes = entry != nullptr ? LoadResourceBytes(name->type, name->number)
+    const CatalogueEntry* entry =
+        ServedEntry(webkit_uri_scheme_request_get_uri(request), ModulePathUtf8());
+    const auto bytes = entry != nullptr ? LoadResourceBytes(entry->type, entry->number)
                                         : std::optional<std::string>{};
     if (!bytes) {
         Refuse(request);

@@ -5,12 +5,10 @@
 #include <set>
 #include <string>
 
-#include "platform/res_address.h"
 #include "platform/resource_bundle.h"
+#include "platform/served_resource.h"
 
 namespace {
-
-using platform::ResourceName;
 
 std::string Bytes(const char* type, unsigned number) {
     return platform::LoadResourceBytes(type, number).value_or("");
@@ -25,17 +23,6 @@ std::set<std::string> Addresses(const std::string& text) {
         found.insert(it->str());
     }
     return found;
-}
-
-// What an address serves: a companion resource, or a font by the font form.
-const platform::CatalogueEntry* Served(const std::string& address) {
-    if (const auto name = platform::ParseResAddress(address, "/unused")) {
-        return platform::FindCatalogueEntry(name->type, name->number);
-    }
-    const auto font = platform::ParseFontAddress(address);
-    const auto* entry = font ? platform::FindCatalogueEntry(font->type, font->number) : nullptr;
-    return entry != nullptr && std::string(entry->media_type).starts_with("font/") ? entry
-                                                                                   : nullptr;
 }
 
 const struct {
@@ -58,7 +45,7 @@ TEST(PageResources, EveryAddressInThePagesAndSheetsIsServedFromTheBundle) {
         SCOPED_TRACE(std::string(resource.type) + " " + std::to_string(resource.number));
         const std::set<std::string> named = Addresses(Bytes(resource.type, resource.number));
         for (const std::string& address : named) {
-            EXPECT_NE(Served(address), nullptr) << address;
+            EXPECT_NE(platform::ServedEntry(address, "/unused"), nullptr) << address;
         }
         for (const std::string& address : resource.must_name) {
             EXPECT_TRUE(named.count(address)) << "does not name " << address;
