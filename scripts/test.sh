@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what the build and the tests need, builds, and runs every test level under a private
-# X server and a private session bus, both started and stopped here.
+# Installs what the build and the tests need, builds, and runs every test level: the unit tests
+# under the sanitizers, the res scheme's fuzz target for 30 s, then every CTest test under a
+# private X server and a private session bus, both started and stopped here.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install_packages.sh test
@@ -31,4 +32,5 @@ bus_pid=$(sed -n 2p "$bus_file")
 export NO_AT_BRIDGE=1
 
 ctest --test-dir build-sanitize -L unit --output-on-failure
+bash scripts/fuzz.sh 30
 ctest --test-dir build --output-on-failure
