@@ -22,11 +22,12 @@ class CHarborlightDlg : public CDHtmlDialog {
     const MessageMap* GetMessageMap() const override { return &kMessageMap; }
     const ElementEventMap* GetElementEventMap() const override { return &kElementEventMap; }
 
+    static const MessageMap kMessageMap;
+    static const ElementEventMap kElementEventMap;
+
   private:
     static const MessageEntry kMessages[];
-    static const MessageMap kMessageMap;
     static const ElementEventEntry kElementEvents[];
-    static const ElementEventMap kElementEventMap;
 
     void AppendAboutItem();
     void StartRunController();

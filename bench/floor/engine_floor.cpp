@@ -2,6 +2,12 @@
 // screen. It has the program's window geometry and paints the same marker colour, so the
 // start-up benchmark can compare the program against the cost of the engine itself.
 // WebKit settings stay at their defaults on purpose: tuning them would lower the floor.
+//
+//   engine_floor [lifetime-seconds] [--second-view-after MS]
+//
+// With --second-view-after, it opens a second window with its own view MS after start and
+// prints the milliseconds from creating it to its page painted (loaded, then two frames): the
+// floor of the completion window's time.
 
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
@@ -9,7 +15,9 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -44,6 +52,50 @@ void centre_on_primary_monitor(GtkWindow* window) {
                     work_area.y + (work_area.height - kWindowHeight) / 2);
 }
 
+std::int64_t now_us() {
+    return g_get_monotonic_time();
+}
+
+struct SecondView {
+    std::int64_t created_us = 0;
+};
+
+void report_second_view_painted(GObject* view, GAsyncResult* result, gpointer data) {
+    auto* second = static_cast<SecondView*>(data);
+    JSCValue* value =
+        webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(view), result, nullptr);
+    std::printf("%.1f\n", static_cast<double>(now_us() - second->created_us) / 1000.0);
+    std::fflush(stdout);
+    if (value != nullptr) {
+        g_object_unref(value);
+    }
+}
+
+void on_second_view_loaded(WebKitWebView* view, WebKitLoadEvent event, gpointer data) {
+    if (event != WEBKIT_LOAD_FINISHED) {
+        return;
+    }
+    webkit_web_view_call_async_javascript_function(
+        view,
+        "return new Promise(painted => requestAnimationFrame(() => "
+        "requestAnimationFrame(() => painted(1))));",
+        -1, nullptr, nullptr, nullptr, nullptr, report_second_view_painted, data);
+}
+
+gboolean open_second_view(gpointer data) {
+    auto* second = static_cast<SecondView*>(data);
+    second->created_us = now_us();
+    GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+    gtk_window_set_decorated(GTK_WINDOW(window), FALSE);
+    gtk_widget_set_size_request(window, 601, 321);
+    GtkWidget* view = webkit_web_view_new();
+    gtk_container_add(GTK_CONTAINER(window), view);
+    g_signal_connect(view, "load-changed", G_CALLBACK(on_second_view_loaded), second);
+    webkit_web_view_load_uri(WEBKIT_WEB_VIEW(view), "floor:///");
+    gtk_widget_show_all(window);
+    return G_SOURCE_REMOVE;
+}
+
 gboolean quit_main_loop(gpointer) {
     gtk_main_quit();
     return G_SOURCE_REMOVE;
@@ -63,9 +115,23 @@ int main(int argc, char** argv) {
     gtk_init(&argc, &argv);
 
     double lifetime_seconds = kDefaultLifetimeSeconds;
-    if (argc > 2 || (argc == 2 && !parse_lifetime(argv[1], lifetime_seconds))) {
-        std::fprintf(stderr, "usage: %s [lifetime-seconds]  (default %.0f)\n", argv[0],
-                     kDefaultLifetimeSeconds);
+    long second_view_after_ms = -1;
+    constexpr const char* kSecondViewOption = "--second-view-after";
+    int at = 1;
+    bool understood = true;
+    if (at < argc && std::strcmp(argv[at], kSecondViewOption) != 0) {
+        understood = parse_lifetime(argv[at++], lifetime_seconds);
+    }
+    if (understood && at < argc) {
+        char* end = nullptr;
+        understood = std::strcmp(argv[at], kSecondViewOption) == 0 && at + 1 < argc &&
+                     (second_view_after_ms = std::strtol(argv[at + 1], &end, 10)) >= 0 &&
+                     *end == '\0';
+        at += 2;
+    }
+    if (!understood || at != argc) {
+        std::fprintf(stderr, "usage: %s [lifetime-seconds] [%s MS]  (default %.0f s)\n", argv[0],
+                     kSecondViewOption, kDefaultLifetimeSeconds);
         return 2;
     }
 
@@ -85,6 +151,10 @@ int main(int argc, char** argv) {
     webkit_web_view_load_uri(WEBKIT_WEB_VIEW(view), "floor:///");
 
     gtk_widget_show_all(window);
+    static SecondView second;
+    if (second_view_after_ms >= 0) {
+        g_timeout_add(static_cast<guint>(second_view_after_ms), open_second_view, &second);
+    }
     g_timeout_add(static_cast<guint>(std::lround(lifetime_seconds * 1000.0)), quit_main_loop,
                   nullptr);
     gtk_main();

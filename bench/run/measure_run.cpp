@@ -1,6 +1,7 @@
 // Times runs in the program's own windows on the real toolkit and engine: from the click on
-// "run" to the completion window shown with its page painted, and the CPU time the whole process
-// tree (the program and its engine processes) uses while the run waits for its tick.
+// "run" to the completion window shown with its page painted, from the run's nine-second tick to
+// the same moment, and the CPU time the whole process tree (the program and its engine
+// processes) uses while the run waits for its tick.
 //
 //   measure_run [runs]       default 5; prints one line per run, then the summary
 
@@ -33,8 +34,34 @@ constexpr unsigned kSettleMs = 1000;
 
 struct RunFigures {
     double click_to_shown_ms;
+    double tick_to_shown_ms;
     double cpu_while_waiting_ms;
 };
+
+// The main window, noting the moment of the tick that completes a run.
+class TimedMainWindow : public CHarborlightDlg {
+  public:
+    void OnTimedTick(UINT_PTR timer_id) {
+        if (RunState == kRunStateRunning && RunPending != 0) {
+            completing_tick_ns = monotonic_ns();
+        }
+        OnRunTimer(timer_id);
+    }
+    std::int64_t completing_tick_ns = 0;
+
+  protected:
+    const MessageMap* GetMessageMap() const override { return &kTimedMap; }
+
+  private:
+    static const MessageEntry kTimedMessages[];
+    static const MessageMap kTimedMap;
+};
+
+const MessageEntry TimedMainWindow::kTimedMessages[] = {
+    OnTimerMessage(&TimedMainWindow::OnTimedTick),
+    EndOfMessages(),
+};
+const MessageMap TimedMainWindow::kTimedMap = {&CHarborlightDlg::kMessageMap, kTimedMessages};
 
 // Runs the main loop until `done` holds; false when `limit_ms` passed first. It sleeps in the
 // loop between events, so it adds no work of its own to the CPU figures.
@@ -84,7 +111,7 @@ struct CompletionCatcher {
     }
 };
 
-bool MeasureOneRun(RunFigures& figures) {
+bool MeasureOneRun(TimedMainWindow& window, RunFigures& figures) {
     WebKitWebView* main_view = platform::gtk::LiveWebViews().front();
     const double cpu_at_click = ProcessTreeCpuMs(getpid());
     const std::int64_t click_ns = monotonic_ns();
@@ -105,6 +132,8 @@ bool MeasureOneRun(RunFigures& figures) {
         return false;
     }
     figures.click_to_shown_ms = static_cast<double>(catcher.shown_ns - click_ns) / 1e6;
+    figures.tick_to_shown_ms =
+        static_cast<double>(catcher.shown_ns - window.completing_tick_ns) / 1e6;
     return closed;
 }
 
@@ -131,13 +160,13 @@ int main(int argc, char** argv) {
     static platform::gtk::GtkBackend backend;
     platform::InstallBackend(&backend);
     static CWinApp application;
-    CHarborlightDlg dialog;
+    TimedMainWindow dialog;
     application.m_pMainWnd = &dialog;
 
     std::vector<RunFigures> measured;
     bool failed = false;
     struct Session {
-        CHarborlightDlg* dialog;
+        TimedMainWindow* dialog;
         int runs;
         std::vector<RunFigures>* measured;
         bool* failed;
@@ -155,12 +184,15 @@ int main(int argc, char** argv) {
             PumpFor(kSettleMs);
             for (int run = 1; shown && run <= s.runs; ++run) {
                 RunFigures figures{};
-                if (!MeasureOneRun(figures)) {
+                if (!MeasureOneRun(*s.dialog, figures)) {
                     break;
                 }
                 s.measured->push_back(figures);
-                std::printf("run %d/%d: click to completion shown %.1f ms, CPU while waiting %.0f ms\n",
-                            run, s.runs, figures.click_to_shown_ms, figures.cpu_while_waiting_ms);
+                std::printf(
+                    "run %d/%d: click to completion shown %.1f ms (tick to shown %.1f ms), "
+                    "CPU while waiting %.0f ms\n",
+                    run, s.runs, figures.click_to_shown_ms, figures.tick_to_shown_ms,
+                    figures.cpu_while_waiting_ms);
                 std::fflush(stdout);
                 PumpFor(kSettleMs);
             }
@@ -175,17 +207,21 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    std::vector<double> times, cpu;
+    std::vector<double> times, ticks, cpu;
     for (const RunFigures& figures : measured) {
         times.push_back(figures.click_to_shown_ms);
+        ticks.push_back(figures.tick_to_shown_ms);
         cpu.push_back(figures.cpu_while_waiting_ms);
     }
     const Summary time = Summarise(times);
+    const Summary tick = Summarise(ticks);
     const Summary used = Summarise(cpu);
     std::printf("\n%-34s %9s %9s %9s   (%d runs)\n", "", "median", "min", "max", runs);
     std::printf("%-34s %9.1f %9.1f %9.1f   spread %.1f ms (designed: 9000 ms)\n",
                 "click to completion shown, ms", time.median, time.min, time.max,
                 time.max - time.min);
+    std::printf("%-34s %9.1f %9.1f %9.1f   (goal: under 150 ms)\n",
+                "tick to completion shown, ms", tick.median, tick.min, tick.max);
     std::printf("%-34s %9.0f %9.0f %9.0f   over %u ms of each wait\n",
                 "CPU of the process tree, ms", used.median, used.min, used.max, kQuietWaitMs);
     return 0;

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Run benchmark: time from the click on "Start Optimization" to the completion window shown, and
-# the CPU time the program's process tree uses while the run waits for its tick.
+# Run benchmark: time from the click on "Start Optimization" to the completion window shown, from
+# the run's nine-second tick to that moment, and the CPU time the program's process tree uses
+# while the run waits for its tick; then the engine floor's time to paint a second view, the
+# floor of the tick-to-shown figure.
 #
 #   bench/run/run.sh [runs]        default 5 runs of about ten seconds each
 #
@@ -15,11 +17,15 @@ if [[ ! $runs =~ ^[1-9][0-9]*$ ]]; then
 fi
 
 repo_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
-measure_run=${BENCH_BIN_DIR:-$repo_root/build/bench}/measure_run
-if [[ ! -x $measure_run ]]; then
-    echo "run.sh: missing executable $measure_run (build it first)" >&2
-    exit 1
-fi
+bin_dir=${BENCH_BIN_DIR:-$repo_root/build/bench}
+measure_run=$bin_dir/measure_run
+engine_floor=$bin_dir/engine_floor
+for tool in "$measure_run" "$engine_floor"; do
+    if [[ ! -x $tool ]]; then
+        echo "run.sh: missing executable $tool (build it first)" >&2
+        exit 1
+    fi
+done
 
 # shellcheck source=../lib/display.sh
 source "$repo_root/bench/lib/display.sh"
@@ -27,3 +33,11 @@ bench_begin
 
 echo "Runs in the program's windows (DISPLAY=$DISPLAY)"
 "$measure_run" "$runs" 2>>"$log" || { tail -n 30 "$log" >&2; exit 1; }
+
+second_views=()
+for ((run = 1; run <= runs; run++)); do
+    second_views+=("$("$engine_floor" 4 --second-view-after 1500 2>>"$log")")
+done
+read -r floor_median floor_min floor_max < <(bench_summarise "${second_views[@]}")
+printf '%-34s %9s %9s %9s   engine floor, second view created to painted\n' \
+    "second view painted, ms" "$floor_median" "$floor_min" "$floor_max"
