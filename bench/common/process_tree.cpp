@@ -78,3 +78,18 @@ double ProcessTreeCpuMs(pid_t root) {
     }
     return total;
 }
+
+long ProcessTreePssKb(pid_t root) {
+    long total = 0;
+    for (const pid_t pid : ProcessTree(root)) {
+        std::ifstream rollup("/proc/" + std::to_string(pid) + "/smaps_rollup");
+        std::string line;
+        while (std::getline(rollup, line)) {
+            if (line.rfind("Pss:", 0) == 0) {
+                total += std::atol(line.c_str() + 4);
+                break;
+            }
+        }
+    }
+    return total;
+}

@@ -9,5 +9,9 @@
 // The process and all its descendants alive now.
 std::vector<pid_t> ProcessTree(pid_t root);
 
+// Proportional set size, in kilobytes, summed over the process tree's live members: each
+// process's share of the memory it maps, so pages shared between them are counted once.
+long ProcessTreePssKb(pid_t root);
+
 // User plus system CPU time, in milliseconds, used so far by the process tree's live members.
 double ProcessTreeCpuMs(pid_t root);

@@ -13,9 +13,9 @@
 #include <string>
 #include <thread>
 
-#include "child_process.h"
+#include "../common/child_process.h"
 #include "../common/monotonic_clock.h"
-#include "screen_probe.h"
+#include "../common/screen_probe.h"
 
 namespace {
 

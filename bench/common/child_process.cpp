@@ -12,7 +12,7 @@
 #include <string>
 #include <thread>
 
-#include "../common/monotonic_clock.h"
+#include "monotonic_clock.h"
 
 namespace {
 

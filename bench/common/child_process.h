@@ -17,6 +17,8 @@ class ChildProcess {
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
 
+    pid_t pid() const { return pid_; }
+
     // CLOCK_MONOTONIC reading taken in the child just before exec.
     std::int64_t exec_time_ns() const { return exec_time_ns_; }
 

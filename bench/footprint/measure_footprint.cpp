@@ -1,0 +1,163 @@
+// Measures what a windowed command costs while it shows its page: the proportional set size of
+// its whole process tree once its page has painted, the CPU time that tree uses over an idle
+// spell, and, when asked to click a point, the set size again some time after the click.
+//
+//   measure_footprint [--offset DX,DY] [--idle-seconds N] [--click DX,DY --after-click-ms M]
+//                     '#rrggbb' -- command [args...]
+//
+// The page counts as painted once the point DX,DY from the screen's centre shows the colour.
+// Points are given relative to the screen's centre. Prints "pss_kb N", "idle_cpu_ms N" and, with
+// --click, "pss_after_click_kb N", one per line; everything else goes to stderr.
+
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "../common/child_process.h"
+#include "../common/monotonic_clock.h"
+#include "../common/process_tree.h"
+#include "../common/screen_probe.h"
+
+namespace {
+
+struct Point {
+    int dx = 0;
+    int dy = 0;
+};
+
+struct Options {
+    Point watched;
+    int idle_seconds = 60;
+    std::optional<Point> click;
+    int after_click_ms = 10000;
+    std::string colour;
+    char** command = nullptr;
+};
+
+// A page has settled once its fades and first timers are over.
+constexpr std::chrono::seconds kSettle{3};
+constexpr std::chrono::seconds kPaintTimeout{30};
+
+[[noreturn]] void usage(const char* self) {
+    std::fprintf(stderr,
+                 "usage: %s [--offset DX,DY] [--idle-seconds N] [--click DX,DY "
+                 "--after-click-ms M] '#rrggbb' -- command [args...]\n",
+                 self);
+    std::exit(2);
+}
+
+bool parse_point(const char* text, Point& point) {
+    char* end = nullptr;
+    point.dx = static_cast<int>(std::strtol(text, &end, 10));
+    if (end == text || *end != ',') {
+        return false;
+    }
+    const char* second = end + 1;
+    point.dy = static_cast<int>(std::strtol(second, &end, 10));
+    return end != second && *end == '\0';
+}
+
+bool parse_count(const char* text, int& value) {
+    char* end = nullptr;
+    value = static_cast<int>(std::strtol(text, &end, 10));
+    return end != text && *end == '\0' && value >= 0;
+}
+
+Options parse_options(int argc, char** argv) {
+    Options options;
+    int at = 1;
+    for (; at + 1 < argc && std::strncmp(argv[at], "--", 2) == 0 && argv[at][2] != '\0'; at += 2) {
+        const char* option = argv[at];
+        const char* value = argv[at + 1];
+        bool understood = false;
+        if (std::strcmp(option, "--offset") == 0) {
+            understood = parse_point(value, options.watched);
+        } else if (std::strcmp(option, "--idle-seconds") == 0) {
+            understood = parse_count(value, options.idle_seconds);
+        } else if (std::strcmp(option, "--click") == 0) {
+            Point point;
+            understood = parse_point(value, point);
+            options.click = point;
+        } else if (std::strcmp(option, "--after-click-ms") == 0) {
+            understood = parse_count(value, options.after_click_ms);
+        }
+        if (!understood) {
+            usage(argv[0]);
+        }
+    }
+    if (at >= argc) {
+        usage(argv[0]);
+    }
+    options.colour = argv[at++];
+    if (at < argc && std::strcmp(argv[at], "--") == 0) {
+        ++at;
+    }
+    if (at >= argc) {
+        usage(argv[0]);
+    }
+    options.command = argv + at;
+    return options;
+}
+
+// A click of the first button at a point of the screen, on a connection of our own, as a user's.
+void click_at(Point point) {
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) {
+        throw std::runtime_error("cannot open the display to click");
+    }
+    const int screen = DefaultScreen(display);
+    const int x = DisplayWidth(display, screen) / 2 + point.dx;
+    const int y = DisplayHeight(display, screen) / 2 + point.dy;
+    XTestFakeMotionEvent(display, screen, x, y, CurrentTime);
+    XTestFakeButtonEvent(display, 1, True, CurrentTime);
+    XTestFakeButtonEvent(display, 1, False, CurrentTime);
+    XSync(display, False);
+    XCloseDisplay(display);
+}
+
+int measure(const Options& options) {
+    ScreenProbe probe(nullptr, options.colour, options.watched.dx, options.watched.dy);
+    ChildProcess child(options.command);
+    const auto deadline = std::chrono::steady_clock::now() + kPaintTimeout;
+    while (!probe.point_shows_colour()) {
+        if (child.exit_status_if_exited() || std::chrono::steady_clock::now() > deadline) {
+            std::fprintf(stderr, "measure_footprint: %s never showed %s\n", options.command[0],
+                         options.colour.c_str());
+            child.stop(std::chrono::milliseconds(2000));
+            return 1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    std::this_thread::sleep_for(kSettle);
+    std::printf("pss_kb %ld\n", ProcessTreePssKb(child.pid()));
+    const double cpu_before = ProcessTreeCpuMs(child.pid());
+    std::this_thread::sleep_for(std::chrono::seconds(options.idle_seconds));
+    std::printf("idle_cpu_ms %.0f\n", ProcessTreeCpuMs(child.pid()) - cpu_before);
+    if (options.click) {
+        click_at(*options.click);
+        std::this_thread::sleep_for(std::chrono::milliseconds(options.after_click_ms));
+        std::printf("pss_after_click_kb %ld\n", ProcessTreePssKb(child.pid()));
+    }
+    std::fflush(stdout);
+    return child.stop(std::chrono::milliseconds(2000)) ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const Options options = parse_options(argc, argv);
+    try {
+        return measure(options);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "measure_footprint: %s\n", error.what());
+        return 1;
+    }
+}
