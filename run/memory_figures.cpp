@@ -24,9 +24,9 @@ double RoundedToHundredths(double value) {
 // to_chars ignores the locale, so a German desktop still reads "8.00", not "8,00".
 std::wstring FormatGigabytes(double bytes) {
     char text[32];
-    const auto written = std::to_chars(std::begin(text), std::end(text),
-                                       RoundedToHundredths(Gigabytes(bytes)),
-                                       std::chars_format::fixed, 2);
+    const auto written =
+        std::to_chars(std::begin(text), std::end(text), RoundedToHundredths(Gigabytes(bytes)),
+                      std::chars_format::fixed, 2);
     return std::wstring(text, written.ptr);
 }
 

@@ -9,10 +9,10 @@ extern char RunState;
 // 1 while a requested run has not yet shown its completion.
 extern unsigned char RunPending;
 
-constexpr char kRunStateFiguresDue = 'i';     // measured figures due at the first tick
-constexpr char kRunStateRunning = 'o';        // a run waits for its completion tick
-constexpr char kRunStateCompleted = 'p';      // measured figures due again after the wait
-constexpr char kRunStateCancelled = 'f';      // the next tick only stops the timer
+constexpr char kRunStateFiguresDue = 'i';  // measured figures due at the first tick
+constexpr char kRunStateRunning = 'o';     // a run waits for its completion tick
+constexpr char kRunStateCompleted = 'p';   // measured figures due again after the wait
+constexpr char kRunStateCancelled = 'f';   // the next tick only stops the timer
 
 // RunTimer: the main window's only timer, and the intervals it is set to.
 constexpr UINT_PTR kRunTimerId = 100;

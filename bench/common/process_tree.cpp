@@ -15,7 +15,8 @@ namespace {
 // The fields of /proc/PID/stat after the command name, which may itself hold spaces.
 std::vector<std::string> StatFieldsAfterName(pid_t pid) {
     std::ifstream file("/proc/" + std::to_string(pid) + "/stat");
-    const std::string line((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::string line((std::istreambuf_iterator<char>(file)),
+                           std::istreambuf_iterator<char>());
     const auto name_end = line.rfind(')');
     if (name_end == std::string::npos) {
         return {};

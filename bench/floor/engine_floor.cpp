@@ -14,8 +14,8 @@
 
 #include <cerrno>
 #include <cmath>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -62,8 +62,8 @@ struct SecondView {
 
 void report_second_view_painted(GObject* view, GAsyncResult* result, gpointer data) {
     auto* second = static_cast<SecondView*>(data);
-    JSCValue* value =
-        webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(view), result, nullptr);
+    JSCValue* value = webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(view),
+                                                                            result, nullptr);
     std::printf("%.1f\n", static_cast<double>(now_us() - second->created_us) / 1000.0);
     std::fflush(stdout);
     if (value != nullptr) {

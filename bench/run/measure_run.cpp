@@ -67,10 +67,13 @@ const MessageMap TimedMainWindow::kTimedMap = {&CHarborlightDlg::kMessageMap, kT
 // loop between events, so it adds no work of its own to the CPU figures.
 bool PumpUntil(const std::function<bool()>& done, unsigned limit_ms) {
     bool expired = false;
-    const guint limit = g_timeout_add(limit_ms, [](gpointer flag) -> gboolean {
-        *static_cast<bool*>(flag) = true;
-        return G_SOURCE_REMOVE;
-    }, &expired);
+    const guint limit = g_timeout_add(
+        limit_ms,
+        [](gpointer flag) -> gboolean {
+            *static_cast<bool*>(flag) = true;
+            return G_SOURCE_REMOVE;
+        },
+        &expired);
     while (!done() && !expired) {
         g_main_context_iteration(nullptr, TRUE);
     }
@@ -220,8 +223,8 @@ int main(int argc, char** argv) {
     std::printf("%-34s %9.1f %9.1f %9.1f   spread %.1f ms (designed: 9000 ms)\n",
                 "click to completion shown, ms", time.median, time.min, time.max,
                 time.max - time.min);
-    std::printf("%-34s %9.1f %9.1f %9.1f   (goal: under 150 ms)\n",
-                "tick to completion shown, ms", tick.median, tick.min, tick.max);
+    std::printf("%-34s %9.1f %9.1f %9.1f   (goal: under 150 ms)\n", "tick to completion shown, ms",
+                tick.median, tick.min, tick.max);
     std::printf("%-34s %9.0f %9.0f %9.0f   over %u ms of each wait\n",
                 "CPU of the process tree, ms", used.median, used.min, used.max, kQuietWaitMs);
     return 0;

@@ -34,13 +34,14 @@ constexpr std::chrono::milliseconds kScreenSettleTime{500};
 constexpr std::chrono::microseconds kPollInterval{1000};
 
 [[noreturn]] void usage(const char* self) {
-    std::fprintf(stderr,
-                 "usage: %s [--timeout-ms N] [--grace-ms N] [--offset DX,DY] '#rrggbb' [--] "
-                 "command [args...]\n"
-                 "  --timeout-ms  give up when the colour has not appeared (default 20000)\n"
-                 "  --offset      watch the point DX,DY pixels from the screen's centre (default 0,0)\n"
-                 "  --grace-ms    time between SIGTERM and SIGKILL to the command (default 2000)\n",
-                 self);
+    std::fprintf(
+        stderr,
+        "usage: %s [--timeout-ms N] [--grace-ms N] [--offset DX,DY] '#rrggbb' [--] "
+        "command [args...]\n"
+        "  --timeout-ms  give up when the colour has not appeared (default 20000)\n"
+        "  --offset      watch the point DX,DY pixels from the screen's centre (default 0,0)\n"
+        "  --grace-ms    time between SIGTERM and SIGKILL to the command (default 2000)\n",
+        self);
     std::exit(2);
 }
 

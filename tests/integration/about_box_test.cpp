@@ -12,7 +12,8 @@ namespace {
 
 using namespace harness;
 
-const std::string kCaption = "\xD0\x9E \xD0\xBF\xD1\x80\xD0\xBE\xD0\xB5\xD0\xBA\xD1\x82\xD0\xB5 Harborlight";
+const std::string kCaption =
+    "\xD0\x9E \xD0\xBF\xD1\x80\xD0\xBE\xD0\xB5\xD0\xBA\xD1\x82\xD0\xB5 Harborlight";
 const std::string kButtonText = "\xD0\x9E\xD0\x9A";  // Cyrillic O and K
 
 GtkWindow* ShownBox() {
@@ -108,33 +109,35 @@ TEST_F(RealAboutBox, TheAboutItemOpensTheBoxOverTheMainWindow) {
         GtkWindow* native = NativeOf(main)->window();
         for (int opening = 1; opening <= 2; ++opening) {
             SCOPED_TRACE(opening);
-            Watch box_shown([] { return ShownBox() != nullptr; }, [&] {
-                GtkWindow* box = ShownBox();
-                EXPECT_EQ(gtk_window_get_transient_for(box), native);
-                EXPECT_FALSE(gtk_widget_is_sensitive(GTK_WIDGET(native)));
-                EXPECT_TRUE(gtk_window_get_decorated(box)) << "the box has a caption";
-                BoxWidgets widgets;
-                Collect(GTK_WIDGET(box), widgets);
-                ASSERT_EQ(widgets.labels.size(), 2u);
-                EXPECT_EQ(widgets.labels[0],
-                          "Harborlight, \xD0\xB2\xD0\xB5\xD1\x80\xD1\x81\xD0\xB8\xD1\x8F 1.0");
-                EXPECT_FALSE(widgets.labels[1].empty()) << "the rights notice";
-                ASSERT_NE(widgets.picture, nullptr);
-                EXPECT_NE(gtk_image_get_pixbuf(GTK_IMAGE(widgets.picture)), nullptr);
-                ASSERT_NE(widgets.button, nullptr);
-                EXPECT_EQ(gtk_button_get_label(GTK_BUTTON(widgets.button)), kButtonText);
-                EXPECT_EQ(gtk_window_get_focus(box), widgets.button);
-                // The box is centred over the main window.
-                int main_x = 0, main_y = 0, x = 0, y = 0, width = 0, height = 0;
-                gtk_window_get_position(native, &main_x, &main_y);
-                gtk_window_get_position(box, &x, &y);
-                gtk_window_get_size(box, &width, &height);
-                EXPECT_EQ(width, 255) << "170 dialog units";
-                EXPECT_EQ(height, 100) << "62 dialog units";
-                EXPECT_EQ(x, main_x + (718 - width) / 2);
-                EXPECT_EQ(y, main_y + (461 - height) / 2);
-                gtk_button_clicked(GTK_BUTTON(widgets.button));
-            });
+            Watch box_shown(
+                [] { return ShownBox() != nullptr; },
+                [&] {
+                    GtkWindow* box = ShownBox();
+                    EXPECT_EQ(gtk_window_get_transient_for(box), native);
+                    EXPECT_FALSE(gtk_widget_is_sensitive(GTK_WIDGET(native)));
+                    EXPECT_TRUE(gtk_window_get_decorated(box)) << "the box has a caption";
+                    BoxWidgets widgets;
+                    Collect(GTK_WIDGET(box), widgets);
+                    ASSERT_EQ(widgets.labels.size(), 2u);
+                    EXPECT_EQ(widgets.labels[0],
+                              "Harborlight, \xD0\xB2\xD0\xB5\xD1\x80\xD1\x81\xD0\xB8\xD1\x8F 1.0");
+                    EXPECT_FALSE(widgets.labels[1].empty()) << "the rights notice";
+                    ASSERT_NE(widgets.picture, nullptr);
+                    EXPECT_NE(gtk_image_get_pixbuf(GTK_IMAGE(widgets.picture)), nullptr);
+                    ASSERT_NE(widgets.button, nullptr);
+                    EXPECT_EQ(gtk_button_get_label(GTK_BUTTON(widgets.button)), kButtonText);
+                    EXPECT_EQ(gtk_window_get_focus(box), widgets.button);
+                    // The box is centred over the main window.
+                    int main_x = 0, main_y = 0, x = 0, y = 0, width = 0, height = 0;
+                    gtk_window_get_position(native, &main_x, &main_y);
+                    gtk_window_get_position(box, &x, &y);
+                    gtk_window_get_size(box, &width, &height);
+                    EXPECT_EQ(width, 255) << "170 dialog units";
+                    EXPECT_EQ(height, 100) << "62 dialog units";
+                    EXPECT_EQ(x, main_x + (718 - width) / 2);
+                    EXPECT_EQ(y, main_y + (461 - height) / 2);
+                    gtk_button_clicked(GTK_BUTTON(widgets.button));
+                });
             if (opening == 1) {
                 TypeKey(native, GDK_KEY_space, true);
                 GtkMenu* menu = nullptr;
@@ -206,13 +209,15 @@ TEST_F(RealAboutBox, ARunCompletesWhileTheBoxIsOpen) {
                 EXPECT_FALSE(gtk_widget_is_sensitive(GTK_WIDGET(native)));
                 Click(views.back(), "ButtonCancel");
             });
-        Watch after([&] { return completion.done() && RunState == 'p'; }, [&] {
-            GtkWindow* box = ShownBox();
-            ASSERT_NE(box, nullptr) << "the box outlives the completion window";
-            EXPECT_TRUE(gtk_widget_is_sensitive(GTK_WIDGET(box)));
-            EXPECT_EQ(platform::WindowTimerInterval(&main, kRunTimerId), kMeasuredFiguresReturnMs);
-            TypeKey(box, GDK_KEY_Escape);
-        });
+        Watch after([&] { return completion.done() && RunState == 'p'; },
+                    [&] {
+                        GtkWindow* box = ShownBox();
+                        ASSERT_NE(box, nullptr) << "the box outlives the completion window";
+                        EXPECT_TRUE(gtk_widget_is_sensitive(GTK_WIDGET(box)));
+                        EXPECT_EQ(platform::WindowTimerInterval(&main, kRunTimerId),
+                                  kMeasuredFiguresReturnMs);
+                        TypeKey(box, GDK_KEY_Escape);
+                    });
         main.SendMessage(WM_SYSCOMMAND, 0x0010, 0);
         EXPECT_TRUE(after.done());
         EXPECT_TRUE(gtk_widget_is_sensitive(GTK_WIDGET(native)));

@@ -27,11 +27,13 @@ class CompletionPage : public ::testing::Test {
 
 TEST_F(CompletionPage, SaysOnlyWhatIsTrue) {
     OnThePage([this](WebKitWebView* view) {
-        EXPECT_EQ(Evaluate(view, "[...document.querySelectorAll('.program-haed p')]"
-                                 ".map(p => p.textContent).join('|')"),
+        EXPECT_EQ(Evaluate(view,
+                           "[...document.querySelectorAll('.program-haed p')]"
+                           ".map(p => p.textContent).join('|')"),
                   "OPTIMIZING IS FINISHED|YOUR MEMORY FIGURES ARE UP TO DATE");
-        EXPECT_EQ(Evaluate(view, "[...document.querySelectorAll('.content-r span')]"
-                                 ".map(s => s.textContent).join('|')"),
+        EXPECT_EQ(Evaluate(view,
+                           "[...document.querySelectorAll('.content-r span')]"
+                           ".map(s => s.textContent).join('|')"),
                   "Free & used memory - Measured afresh|Figures - As the system reports them|"
                   "Running programs - Left untouched|Your files & settings - Left untouched");
         dialog.EndDialog(IDCANCEL);
@@ -65,8 +67,9 @@ TEST_F(CompletionPage, LayoutAsDesigned) {
                   "url(\"res:/PNG/#132\")");
         EXPECT_EQ(ComputedStyle(view, ".program-wind-end .program-content", "background-repeat"),
                   "repeat");
-        EXPECT_EQ(OnElement(view, ".content-l img", "e.complete + ' ' + e.naturalWidth + 'x' + "
-                                                     "e.naturalHeight"),
+        EXPECT_EQ(OnElement(view, ".content-l img",
+                            "e.complete + ' ' + e.naturalWidth + 'x' + "
+                            "e.naturalHeight"),
                   "true 242x197");
         // Each result line in capitals with its check-mark bullet 35 px to its left.
         EXPECT_EQ(NaturalSize(view, "res:/PNG/#134"), "23x23");

@@ -97,7 +97,8 @@ TEST_F(MainPage, CancelResetsTheCountAndReachesTheWindow) {
         Click(view, "stop");
         ASSERT_TRUE(WaitUntil([] { return RunState == 'f'; })) << "the window took the Cancel";
         EXPECT_EQ(RunPending, 0);
-        EXPECT_TRUE(WaitUntil([view] { return Percent(view) == 0 && FillWidth(view) == "0%"; }, 500));
+        EXPECT_TRUE(
+            WaitUntil([view] { return Percent(view) == 0 && FillWidth(view) == "0%"; }, 500));
         PumpFor(kFadeMs);
         EXPECT_TRUE(AtRest(view));
         EXPECT_TRUE(StaysAtZero(view, 400)) << "the count has ended";
@@ -146,7 +147,7 @@ TEST_F(MainPage, KeysThatWouldMoveTheViewAreCancelled) {
                                          GDK_KEY_Home,    GDK_KEY_Left,      GDK_KEY_Up,
                                          GDK_KEY_Right,   GDK_KEY_Down,      GDK_KEY_a,
                                          GDK_KEY_Tab,     GDK_KEY_space,     GDK_KEY_F5};
-        const std::vector<bool> expected = {true, true, true, true, true, true,
+        const std::vector<bool> expected = {true, true, true,  true,  true,  true,
                                             true, true, false, false, false, false};
         EXPECT_EQ(KeysCancelled(view, NativeOf(dialog)->window(), keys), expected);
     });

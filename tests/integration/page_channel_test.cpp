@@ -19,8 +19,9 @@ TEST(RealPageChannel, ForgedMessagesActOnlyOnExactTableIds) {
         ASSERT_TRUE(WaitForPage(dialog));
         WebKitWebView* view = NewestView();
         ASSERT_TRUE(WaitUntil([] { return RunState == 'i'; }));
-        EXPECT_EQ(Evaluate(view, "String(window.webkit && window.webkit.messageHandlers && "
-                                 "window.webkit.messageHandlers.host)"),
+        EXPECT_EQ(Evaluate(view,
+                           "String(window.webkit && window.webkit.messageHandlers && "
+                           "window.webkit.messageHandlers.host)"),
                   "undefined")
             << "page scripts cannot post to the window";
 

@@ -16,9 +16,9 @@ std::string ComputedStyle(WebKitWebView* view, const std::string& selector,
 }
 
 Box LayoutBox(WebKitWebView* view, const std::string& selector) {
-    const std::string text = OnElement(
-        view, selector,
-        "(r => [r.left, r.top, r.width, r.height].join(' '))(e.getBoundingClientRect())");
+    const std::string text =
+        OnElement(view, selector,
+                  "(r => [r.left, r.top, r.width, r.height].join(' '))(e.getBoundingClientRect())");
     Box box{};
     char* at = const_cast<char*>(text.c_str());
     box.left = std::strtod(at, &at);
@@ -29,16 +29,19 @@ Box LayoutBox(WebKitWebView* view, const std::string& selector) {
 }
 
 std::string NaturalSize(WebKitWebView* view, const std::string& address) {
-    return AwaitSettled(view, "settle => { const i = new Image(); i.onload = () => "
-                              "settle(i.naturalWidth + 'x' + i.naturalHeight); "
-                              "i.onerror = () => settle('error'); i.src = '" + address + "'; }");
+    return AwaitSettled(view,
+                        "settle => { const i = new Image(); i.onload = () => "
+                        "settle(i.naturalWidth + 'x' + i.naturalHeight); "
+                        "i.onerror = () => settle('error'); i.src = '" +
+                            address + "'; }");
 }
 
 std::vector<bool> KeysCancelled(WebKitWebView* view, GtkWindow* window,
                                 const std::vector<guint>& keys) {
     // Listens on the document, after the body's own handler has had the key.
-    Evaluate(view, "window.keysSeen = []; document.addEventListener('keydown', e => "
-                   "window.keysSeen.push(e.defaultPrevented)); 1");
+    Evaluate(view,
+             "window.keysSeen = []; document.addEventListener('keydown', e => "
+             "window.keysSeen.push(e.defaultPrevented)); 1");
     for (const guint key : keys) {
         TypeKey(window, key);
     }

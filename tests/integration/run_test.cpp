@@ -64,28 +64,29 @@ TEST(RealRun, ARunEndsInFreshFiguresAndTheCompletionWindowThenMeasuredFiguresAga
         GtkWindow* main_window = NativeOf(dialog)->window();
         ExpectTrueToTheMachine(FiguresIn(main_view));
 
-        Watch watch([] { return ShownCompletionPage() != nullptr; }, [&] {
-            WebKitWebView* view = ShownCompletionPage();
-            GtkWindow* window = RevealedWindowOf(view);
-            EXPECT_EQ(RunPending, 0);
-            ExpectTrueToTheMachine(FiguresIn(main_view));
-            EXPECT_FALSE(gtk_widget_is_sensitive(GTK_WIDGET(main_window)));
-            int main_x = 0, main_y = 0, x = 0, y = 0, width = 0, height = 0;
-            gtk_window_get_position(main_window, &main_x, &main_y);
-            gtk_window_get_position(window, &x, &y);
-            gtk_window_get_size(window, &width, &height);
-            EXPECT_EQ(width, 601);
-            EXPECT_EQ(height, 321);
-            EXPECT_EQ(x, main_x + (718 - 601) / 2);
-            EXPECT_EQ(y, main_y + (461 - 321) / 2);
-            EXPECT_EQ(gtk_window_get_transient_for(window), main_window);
-            EXPECT_STREQ(gtk_window_get_title(window), "");
-            // The main page takes no input while the completion window is open.
-            Click(main_view, "stop");
-            PumpFor(200);
-            EXPECT_EQ(RunState, 'o');
-            Click(view, "ButtonCancel");
-        });
+        Watch watch([] { return ShownCompletionPage() != nullptr; },
+                    [&] {
+                        WebKitWebView* view = ShownCompletionPage();
+                        GtkWindow* window = RevealedWindowOf(view);
+                        EXPECT_EQ(RunPending, 0);
+                        ExpectTrueToTheMachine(FiguresIn(main_view));
+                        EXPECT_FALSE(gtk_widget_is_sensitive(GTK_WIDGET(main_window)));
+                        int main_x = 0, main_y = 0, x = 0, y = 0, width = 0, height = 0;
+                        gtk_window_get_position(main_window, &main_x, &main_y);
+                        gtk_window_get_position(window, &x, &y);
+                        gtk_window_get_size(window, &width, &height);
+                        EXPECT_EQ(width, 601);
+                        EXPECT_EQ(height, 321);
+                        EXPECT_EQ(x, main_x + (718 - 601) / 2);
+                        EXPECT_EQ(y, main_y + (461 - 321) / 2);
+                        EXPECT_EQ(gtk_window_get_transient_for(window), main_window);
+                        EXPECT_STREQ(gtk_window_get_title(window), "");
+                        // The main page takes no input while the completion window is open.
+                        Click(main_view, "stop");
+                        PumpFor(200);
+                        EXPECT_EQ(RunState, 'o');
+                        Click(view, "ButtonCancel");
+                    });
         Click(main_view, "run");
         ASSERT_TRUE(WaitUntil([] { return RunState == 'o'; }));
         EXPECT_EQ(platform::WindowTimerInterval(&dialog, kRunTimerId), kRunDurationMs);

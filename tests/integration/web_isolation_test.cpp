@@ -84,8 +84,10 @@ TEST_F(Isolation, ThePageReachesNoNetworkAndCannotLeaveOrOpenWindows) {
 
 // Loads `address` as an image from inside the page: "load" or "error".
 std::string LoadAsImage(WebKitWebView* view, const std::string& address) {
-    return AwaitSettled(view, "settle => { const i = new Image(); i.onload = () => settle('load'); "
-                              "i.onerror = () => settle('error'); i.src = '" + address + "'; }");
+    return AwaitSettled(view,
+                        "settle => { const i = new Image(); i.onload = () => settle('load'); "
+                        "i.onerror = () => settle('error'); i.src = '" +
+                            address + "'; }");
 }
 
 TEST_F(Isolation, TheResSchemeServesTheBundleAndRefusesEverythingElse) {

@@ -12,7 +12,8 @@ using platform::ControlKind;
 using platform::DialogKey;
 using platform::scripted::ScriptedWindow;
 
-const MenuItem kAboutItem = {MF_STRING, 0x0010, L"&\u041E \u043F\u0440\u043E\u0435\u043A\u0442\u0435 Harborlight..."};
+const MenuItem kAboutItem = {MF_STRING, 0x0010,
+                             L"&\u041E \u043F\u0440\u043E\u0435\u043A\u0442\u0435 Harborlight..."};
 
 class AboutBox : public MainWindowOverTime {
   public:
@@ -45,9 +46,9 @@ TEST_F(AboutBox, WhichCommandsOpenIt) {
         UINT command;
         bool opens_box;
     } cases[] = {
-        {0x0010, true},  {0x0011, true},  {0x0017, true},  {0x001F, true},
-        {0x000F, false}, {0x0020, false}, {SC_MOVE, false}, {SC_MINIMIZE, false},
-        {SC_MOVE | 0x0010, false},
+        {0x0010, true},   {0x0011, true},       {0x0017, true},
+        {0x001F, true},   {0x000F, false},      {0x0020, false},
+        {SC_MOVE, false}, {SC_MINIMIZE, false}, {SC_MOVE | 0x0010, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.command);
@@ -68,8 +69,9 @@ TEST_F(AboutBox, ChoosingTheItemShowsTheBoxOverTheDisabledMainWindow) {
     WhileShown([this] {
         WhenTheBoxOpens([this](ScriptedWindow& box) {
             EXPECT_TRUE(box.layout.has_caption);
-            EXPECT_EQ(box.layout.caption,
-                      "\xD0\x9E \xD0\xBF\xD1\x80\xD0\xBE\xD0\xB5\xD0\xBA\xD1\x82\xD0\xB5 Harborlight");
+            EXPECT_EQ(
+                box.layout.caption,
+                "\xD0\x9E \xD0\xBF\xD1\x80\xD0\xBE\xD0\xB5\xD0\xBA\xD1\x82\xD0\xB5 Harborlight");
             EXPECT_EQ(box.layout.client_width, 255);
             EXPECT_EQ(box.layout.client_height, 100);
             EXPECT_EQ(box.owner, main_window);

@@ -73,8 +73,7 @@ TEST(Catalogue, TheBundleHoldsExactlyWhatTheCatalogueLists) {
         SCOPED_TRACE(row.type + " " + std::to_string(row.number));
         EXPECT_TRUE(listed.emplace(std::pair{row.type, row.number}, row.language).second)
             << "listed twice";
-        const platform::CatalogueEntry* entry =
-            platform::FindCatalogueEntry(row.type, row.number);
+        const platform::CatalogueEntry* entry = platform::FindCatalogueEntry(row.type, row.number);
         ASSERT_NE(entry, nullptr);
         EXPECT_EQ(entry->language, row.language);
         EXPECT_EQ(entry->media_type, row.media_type);
@@ -151,9 +150,9 @@ TEST(Catalogue, TheVersionBlock) {
         std::size_t offset;
         std::uint32_t value;
     } fixed[] = {
-        {0, 0xFEEF04BD}, {8, 0x00010000}, {12, 0x00000001},  // file version 1.0.0.1
-        {16, 0x00010000}, {20, 0x00000001},                  // product version 1.0.0.1
-        {32, 0x00040004}, {36, 1}, {40, 0},                  // operating system, type, subtype
+        {0, 0xFEEF04BD},  {8, 0x00010000},  {12, 0x00000001},  // file version 1.0.0.1
+        {16, 0x00010000}, {20, 0x00000001},                    // product version 1.0.0.1
+        {32, 0x00040004}, {36, 1},          {40, 0},           // operating system, type, subtype
     };
     for (const auto& field : fixed) {
         EXPECT_EQ(DwordAt(root.value, field.offset), field.value) << "at " << field.offset;
@@ -167,14 +166,14 @@ TEST(Catalogue, TheVersionBlock) {
     for (const VersionNode& entry : strings.children[0].children) {
         values[entry.key] = Utf16Value(entry.value);
     }
-    EXPECT_EQ(values, (std::map<std::u16string, std::u16string>{
-                          {u"CompanyName", u"Quillbright"},
-                          {u"FileDescription", u"Quillbright"},
-                          {u"FileVersion", u"1.0.0.1"},
-                          {u"InternalName", u"Quillbright.exe"},
-                          {u"OriginalFilename", u"Quillbright.exe"},
-                          {u"ProductName", u"Quillbright"},
-                          {u"ProductVersion", u"1.0.0.1"}}));
+    EXPECT_EQ(values,
+              (std::map<std::u16string, std::u16string>{{u"CompanyName", u"Quillbright"},
+                                                        {u"FileDescription", u"Quillbright"},
+                                                        {u"FileVersion", u"1.0.0.1"},
+                                                        {u"InternalName", u"Quillbright.exe"},
+                                                        {u"OriginalFilename", u"Quillbright.exe"},
+                                                        {u"ProductName", u"Quillbright"},
+                                                        {u"ProductVersion", u"1.0.0.1"}}));
     const VersionNode& variables = root.children[1];
     EXPECT_EQ(variables.key, u"VarFileInfo");
     ASSERT_EQ(variables.children.size(), 1u);
@@ -189,7 +188,8 @@ TEST(Catalogue, TheManifest) {
          {"manifestVersion=\"1.0\"", "name=\"Microsoft.Windows.Common-Controls\"",
           "version=\"6.0.0.0\"", "processorArchitecture=\"x86\"",
           "publicKeyToken=\"6595b64144ccf1df\"", "language=\"*\"",
-          "<requestedExecutionLevel level=\"asInvoker\" uiAccess=\"false\"/>", ">true</dpiAware>"}) {
+          "<requestedExecutionLevel level=\"asInvoker\" uiAccess=\"false\"/>",
+          ">true</dpiAware>"}) {
         EXPECT_NE(manifest.find(setting), std::string::npos) << setting;
     }
 }

@@ -1,9 +1,9 @@
 #include <functional>
 
+#include "dialog_cases.h"
 #include "platform/module_path.h"
 #include "platform/res_address.h"
 #include "resources/resource_ids.h"
-#include "dialog_cases.h"
 #include "scripted_fixture.h"
 #include "windows/harborlight_dlg.h"
 #include "windows/optimized_dlg.h"
@@ -50,9 +50,8 @@ TEST_F(CompletionWindow, ShowsItsPageOverTheDisabledMainWindow) {
         EXPECT_EQ(window.owner, main_window);
         EXPECT_FALSE(main_window->enabled);
         EXPECT_TRUE(window.enabled);
-        EXPECT_EQ(PageOf(window).navigations,
-                  (std::vector<std::string>{
-                      platform::FormatPageAddress(platform::ModulePathUtf8(), 103)}));
+        EXPECT_EQ(PageOf(window).navigations, (std::vector<std::string>{platform::FormatPageAddress(
+                                                  platform::ModulePathUtf8(), 103)}));
         PageOf(window).LoadDocument({{"ButtonCancel", "X"}});
         EXPECT_EQ(PageOf(window).Click("ButtonCancel"), S_OK);
     });

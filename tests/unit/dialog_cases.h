@@ -12,8 +12,9 @@
 #include "platform/scripted/scripted_backend.h"
 
 inline const std::vector<std::pair<std::string, std::string>> kMainPageElements = {
-    {"ButtonCancel", "X"},  {"run", "Start Optimization"}, {"stop", "Cancel"},
-    {"totalmem", "1024"},   {"usedmem", "124"},            {"freemem", "900"}};
+    {"ButtonCancel", "X"}, {"run", "Start Optimization"},
+    {"stop", "Cancel"},    {"totalmem", "1024"},
+    {"usedmem", "124"},    {"freemem", "900"}};
 
 struct CloseWay {
     const char* way;
@@ -23,10 +24,9 @@ struct CloseWay {
 };
 
 inline const CloseWay kCloseWays[] = {
-    {"the X mark",
-     [](auto&, auto& page) { EXPECT_EQ(page.Click("ButtonCancel"), S_OK); }, IDCANCEL},
-    {"Escape", [](auto& window, auto&) { window.PressKey(platform::DialogKey::Escape); },
+    {"the X mark", [](auto&, auto& page) { EXPECT_EQ(page.Click("ButtonCancel"), S_OK); },
      IDCANCEL},
+    {"Escape", [](auto& window, auto&) { window.PressKey(platform::DialogKey::Escape); }, IDCANCEL},
     {"Enter", [](auto& window, auto&) { window.PressKey(platform::DialogKey::Enter); }, IDOK},
     {"the window manager", [](auto& window, auto&) { window.RequestClose(); }, IDCANCEL},
 };

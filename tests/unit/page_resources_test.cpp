@@ -30,14 +30,20 @@ const struct {
     unsigned number;
     std::set<std::string> must_name;
 } kReferringResources[] = {
-    {"HTML", 104, {"res:/CUS/#131", "res:/CUS/#138", "res:/CUS/#150", "res:/CUS/#133",
-                   "res:/PNG/#135", "res:/CUS/#141"}},
-    {"HTML", 103, {"res:/CUS/#131", "res:/CUS/#150", "res:/CUS/#133", "res:/PNG/#132",
-                   "res:/PNG/#134", "res:/PNG/#136"}},
+    {"HTML",
+     104,
+     {"res:/CUS/#131", "res:/CUS/#138", "res:/CUS/#150", "res:/CUS/#133", "res:/PNG/#135",
+      "res:/CUS/#141"}},
+    {"HTML",
+     103,
+     {"res:/CUS/#131", "res:/CUS/#150", "res:/CUS/#133", "res:/PNG/#132", "res:/PNG/#134",
+      "res:/PNG/#136"}},
     {"CUS", 131, {"res:/CUS/#150", "res:/PNG/#132", "res:/PNG/#134"}},
     {"CUS", 138, {}},
-    {"CUS", 150, {"res:/CUS/151", "res:/CUS/152", "res:/CUS/153", "res:/CUS/154",
-                  "res:/CUS/155", "res:/CUS/156", "res:/CUS/157", "res:/CUS/158"}},
+    {"CUS",
+     150,
+     {"res:/CUS/151", "res:/CUS/152", "res:/CUS/153", "res:/CUS/154", "res:/CUS/155",
+      "res:/CUS/156", "res:/CUS/157", "res:/CUS/158"}},
 };
 
 TEST(PageResources, EveryAddressInThePagesAndSheetsIsServedFromTheBundle) {
@@ -65,13 +71,13 @@ TEST(PageResources, PagesAreStoredAsWrittenAndRestateTheirSheets) {
         SCOPED_TRACE(page.number);
         const std::string html = Bytes("HTML", page.number);
         ASSERT_TRUE(html.starts_with("\xEF\xBB\xBF<!DOCTYPE html>\r\n"));
-        for (std::size_t at = html.find('\n'); at != std::string::npos; at = html.find('\n', at + 1)) {
+        for (std::size_t at = html.find('\n'); at != std::string::npos;
+             at = html.find('\n', at + 1)) {
             ASSERT_EQ(html[at - 1], '\r') << "a bare line feed at byte " << at;
         }
-        for (const char* head :
-             {"<html lang=\"ru\">", "<meta charset=\"UTF-8\">",
-              "<meta http-equiv=\"X-UA-Compatible\" content=\"IE=11\">",
-              "<title>Quillbright</title>"}) {
+        for (const char* head : {"<html lang=\"ru\">", "<meta charset=\"UTF-8\">",
+                                 "<meta http-equiv=\"X-UA-Compatible\" content=\"IE=11\">",
+                                 "<title>Quillbright</title>"}) {
             EXPECT_NE(html.find(head), std::string::npos) << head;
         }
         std::string unix_html = html;
@@ -93,9 +99,9 @@ TEST(PageResources, SheetsAndScriptAreStoredAsWritten) {
     EXPECT_TRUE(shared.starts_with("@import url(\"res:/CUS/#150\");")) << "the font comes first";
     const std::string progress = Bytes("CUS", 138);
     EXPECT_FALSE(progress.empty());
-    EXPECT_TRUE(std::all_of(progress.begin(), progress.end(),
-                            [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
-        << "the progress-bar sheet is ASCII";
+    EXPECT_TRUE(std::all_of(progress.begin(), progress.end(), [](char c) {
+        return static_cast<unsigned char>(c) < 0x80;
+    })) << "the progress-bar sheet is ASCII";
     const std::string script = Bytes("CUS", 141);
     EXPECT_EQ(script.size(), 84345u);
     EXPECT_TRUE(script.starts_with("/*! jQuery v2.1.4"));

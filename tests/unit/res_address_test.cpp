@@ -83,9 +83,9 @@ TEST(ResAddress, FontsHaveAFormWithoutTheFragment) {
     EXPECT_EQ(platform::ParseFontAddress("res:/CUS/151"), (ResourceName{"CUS", 151}));
     EXPECT_EQ(platform::ParseFontAddress("res:/CUS/65535"), (ResourceName{"CUS", 65535}));
     const char* refused[] = {
-        "res:/CUS/#151", "res:///CUS/151", "res://CUS/151", "res:/CUS/0151",  "res:/CUS/151#x",
-        "res:/CUS/151?x", "res:/CUS/../151", "res:/../CUS/151", "res:/cus/151", "res:/CUS/",
-        "res:/CUS/99999", "res:/CUS/x/151",  "res:/CUS151",     "RES:/CUS/151", "res:/CUS/ 151",
+        "res:/CUS/#151",  "res:///CUS/151",  "res://CUS/151",   "res:/CUS/0151", "res:/CUS/151#x",
+        "res:/CUS/151?x", "res:/CUS/../151", "res:/../CUS/151", "res:/cus/151",  "res:/CUS/",
+        "res:/CUS/99999", "res:/CUS/x/151",  "res:/CUS151",     "RES:/CUS/151",  "res:/CUS/ 151",
     };
     for (const char* address : refused) {
         EXPECT_EQ(platform::ParseFontAddress(address), std::nullopt) << address;

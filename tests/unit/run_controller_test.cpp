@@ -31,15 +31,15 @@ TEST_F(RunController, TransitionTable) {
          0},
         {"o", [](RunController& t) { t.Click("run"); }, Event::Tick, 'p', 0,
          kMeasuredFiguresReturnMs, true, 1},
-        {"p", [](RunController& t) { t.CompleteARun(); }, Event::Run, 'o', 1, kRunDurationMs,
-         false, 0},
+        {"p", [](RunController& t) { t.CompleteARun(); }, Event::Run, 'o', 1, kRunDurationMs, false,
+         0},
         {"p", [](RunController& t) { t.CompleteARun(); }, Event::Stop, 'f', 0,
          kMeasuredFiguresReturnMs, false, 0},
         {"p", [](RunController& t) { t.CompleteARun(); }, Event::Tick, 'p', 0, 0, true, 0},
-        {"f", [](RunController& t) { t.Click("stop"); }, Event::Run, 'o', 1, kRunDurationMs,
+        {"f", [](RunController& t) { t.Click("stop"); }, Event::Run, 'o', 1, kRunDurationMs, false,
+         0},
+        {"f", [](RunController& t) { t.Click("stop"); }, Event::Stop, 'f', 0, kFirstFiguresDelayMs,
          false, 0},
-        {"f", [](RunController& t) { t.Click("stop"); }, Event::Stop, 'f', 0,
-         kFirstFiguresDelayMs, false, 0},
         {"f", [](RunController& t) { t.Click("stop"); }, Event::Tick, 'f', 0, 0, false, 0},
         {"none yet", [](RunController&) { RunState = 0; }, Event::Tick, 0, 0, 0, false, 0},
     };
@@ -54,8 +54,12 @@ TEST_F(RunController, TransitionTable) {
             const int completions_before = completion_windows;
             const std::size_t writes_before = main_page->writes.size();
             switch (cell.event) {
-                case Event::Run: EXPECT_EQ(main_page->Click("run"), S_OK); break;
-                case Event::Stop: EXPECT_EQ(main_page->Click("stop"), S_OK); break;
+                case Event::Run:
+                    EXPECT_EQ(main_page->Click("run"), S_OK);
+                    break;
+                case Event::Stop:
+                    EXPECT_EQ(main_page->Click("stop"), S_OK);
+                    break;
                 case Event::Tick:
                     if (cell.completion_windows > 0) {
                         CloseNextCompletionWindow();
@@ -262,8 +266,8 @@ TEST_F(RunController, ClosingTheMainWindowDuringARunEndsIt) {
 }
 
 TEST_F(RunController, ATimerMessageWithAnyIdentifierIsATick) {
-    for (const UINT_PTR id : {UINT_PTR{0}, UINT_PTR{1}, UINT_PTR{99}, UINT_PTR{101},
-                              UINT_PTR{0xFFFF}, ~UINT_PTR{0}}) {
+    for (const UINT_PTR id :
+         {UINT_PTR{0}, UINT_PTR{1}, UINT_PTR{99}, UINT_PTR{101}, UINT_PTR{0xFFFF}, ~UINT_PTR{0}}) {
         SCOPED_TRACE(id);
         CHarborlightDlg window;
         RunMainWindow(window, [&] {

@@ -121,9 +121,9 @@ std::string VersionBlock(const Description& d) {
     Bytes translation;
     translation.Word(d.language);
     translation.Word(d.code_page);
-    const std::string var_file_info = Node(
-        "VarFileInfo", ValueKind::Text, "", 0,
-        {Node("Translation", ValueKind::Binary, translation.data(), 4, {})});
+    const std::string var_file_info =
+        Node("VarFileInfo", ValueKind::Text, "", 0,
+             {Node("Translation", ValueKind::Binary, translation.data(), 4, {})});
     const std::string fixed = FixedPart(d);
     return Node("VS_VERSION_INFO", ValueKind::Binary, fixed,
                 static_cast<std::uint16_t>(fixed.size()), {string_file_info, var_file_info});
@@ -131,8 +131,8 @@ std::string VersionBlock(const Description& d) {
 
 bool ParseVersion(const std::string& text, std::uint16_t (&parts)[4]) {
     unsigned values[4];
-    if (std::sscanf(text.c_str(), "%u.%u.%u.%u", &values[0], &values[1], &values[2],
-                    &values[3]) != 4) {
+    if (std::sscanf(text.c_str(), "%u.%u.%u.%u", &values[0], &values[1], &values[2], &values[3]) !=
+        4) {
         return false;
     }
     for (int i = 0; i < 4; ++i) {
