@@ -22,22 +22,18 @@
 #include <thread>
 
 #include "../common/child_process.h"
+#include "../common/command_line.h"
 #include "../common/monotonic_clock.h"
 #include "../common/process_tree.h"
 #include "../common/screen_probe.h"
 
 namespace {
 
-struct Point {
-    int dx = 0;
-    int dy = 0;
-};
-
 struct Options {
-    Point watched;
-    int idle_seconds = 60;
-    std::optional<Point> click;
-    int after_click_ms = 10000;
+    ScreenPoint watched;
+    long idle_seconds = 60;
+    std::optional<ScreenPoint> click;
+    long after_click_ms = 10000;
     std::string colour;
     char** command = nullptr;
 };
@@ -54,61 +50,35 @@ constexpr std::chrono::seconds kPaintTimeout{30};
     std::exit(2);
 }
 
-bool parse_point(const char* text, Point& point) {
-    char* end = nullptr;
-    point.dx = static_cast<int>(std::strtol(text, &end, 10));
-    if (end == text || *end != ',') {
-        return false;
-    }
-    const char* second = end + 1;
-    point.dy = static_cast<int>(std::strtol(second, &end, 10));
-    return end != second && *end == '\0';
-}
-
-bool parse_count(const char* text, int& value) {
-    char* end = nullptr;
-    value = static_cast<int>(std::strtol(text, &end, 10));
-    return end != text && *end == '\0' && value >= 0;
-}
-
 Options parse_options(int argc, char** argv) {
     Options options;
-    int at = 1;
-    for (; at + 1 < argc && std::strncmp(argv[at], "--", 2) == 0 && argv[at][2] != '\0'; at += 2) {
-        const char* option = argv[at];
-        const char* value = argv[at + 1];
-        bool understood = false;
-        if (std::strcmp(option, "--offset") == 0) {
-            understood = parse_point(value, options.watched);
-        } else if (std::strcmp(option, "--idle-seconds") == 0) {
-            understood = parse_count(value, options.idle_seconds);
-        } else if (std::strcmp(option, "--click") == 0) {
-            Point point;
-            understood = parse_point(value, point);
-            options.click = point;
-        } else if (std::strcmp(option, "--after-click-ms") == 0) {
-            understood = parse_count(value, options.after_click_ms);
-        }
-        if (!understood) {
-            usage(argv[0]);
-        }
-    }
-    if (at >= argc) {
+    const auto measured =
+        ParseMeasuredCommand(argc, argv, [&](const char* name, const char* value) {
+            if (std::strcmp(name, "--offset") == 0) {
+                return ParseScreenPoint(value, options.watched);
+            }
+            if (std::strcmp(name, "--idle-seconds") == 0) {
+                return ParseCount(value, 0, options.idle_seconds);
+            }
+            if (std::strcmp(name, "--click") == 0) {
+                options.click.emplace();
+                return ParseScreenPoint(value, *options.click);
+            }
+            if (std::strcmp(name, "--after-click-ms") == 0) {
+                return ParseCount(value, 0, options.after_click_ms);
+            }
+            return false;
+        });
+    if (!measured) {
         usage(argv[0]);
     }
-    options.colour = argv[at++];
-    if (at < argc && std::strcmp(argv[at], "--") == 0) {
-        ++at;
-    }
-    if (at >= argc) {
-        usage(argv[0]);
-    }
-    options.command = argv + at;
+    options.colour = measured->colour;
+    options.command = measured->command;
     return options;
 }
 
 // A click of the first button at a point of the screen, on a connection of our own, as a user's.
-void click_at(Point point) {
+void click_at(ScreenPoint point) {
     Display* display = XOpenDisplay(nullptr);
     if (display == nullptr) {
         throw std::runtime_error("cannot open the display to click");

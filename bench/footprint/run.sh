@@ -20,15 +20,10 @@ bin_dir=${BENCH_BIN_DIR:-$repo_root/build/bench}
 program=${QUILLBRIGHT:-$repo_root/build/quillbright}
 measure=$bin_dir/measure_footprint
 engine_floor=$bin_dir/engine_floor
-for tool in "$measure" "$engine_floor" "$program"; do
-    if [[ ! -x $tool ]]; then
-        echo "run.sh: missing executable $tool (build it first)" >&2
-        exit 1
-    fi
-done
 
 # shellcheck source=../lib/display.sh
 source "$repo_root/bench/lib/display.sh"
+bench_require_executables "$measure" "$engine_floor" "$program"
 bench_begin
 
 # The filled figure box, watched as in the start-up benchmark; the "Start Optimization" link,

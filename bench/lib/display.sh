@@ -73,3 +73,14 @@ bench_begin() {
     trap 'bench_stop_display; rm -rf "$work_dir"' EXIT
     bench_ensure_display
 }
+
+# Stops the script unless every path given is an executable: the tools are built beforehand.
+bench_require_executables() {
+    local tool
+    for tool in "$@"; do
+        if [[ ! -x $tool ]]; then
+            echo "missing executable $tool (build it first)" >&2
+            exit 1
+        fi
+    done
+}

@@ -36,6 +36,7 @@ struct RunFigures {
     double click_to_shown_ms;
     double tick_to_shown_ms;
     double cpu_while_waiting_ms;
+    long pss_after_kb;
 };
 
 // The main window, noting the moment of the tick that completes a run.
@@ -190,12 +191,13 @@ int main(int argc, char** argv) {
                 if (!MeasureOneRun(*s.dialog, figures)) {
                     break;
                 }
+                figures.pss_after_kb = ProcessTreePssKb(getpid());
                 s.measured->push_back(figures);
                 std::printf(
                     "run %d/%d: click to completion shown %.1f ms (tick to shown %.1f ms), "
-                    "CPU while waiting %.0f ms\n",
+                    "CPU while waiting %.0f ms, set size after it %ld kB\n",
                     run, s.runs, figures.click_to_shown_ms, figures.tick_to_shown_ms,
-                    figures.cpu_while_waiting_ms);
+                    figures.cpu_while_waiting_ms, figures.pss_after_kb);
                 std::fflush(stdout);
                 PumpFor(kSettleMs);
             }
@@ -227,5 +229,10 @@ int main(int argc, char** argv) {
                 tick.median, tick.min, tick.max);
     std::printf("%-34s %9.0f %9.0f %9.0f   over %u ms of each wait\n",
                 "CPU of the process tree, ms", used.median, used.min, used.max, kQuietWaitMs);
+    const long first = measured.front().pss_after_kb;
+    const long last = measured.back().pss_after_kb;
+    std::printf("set size of the process tree: %ld kB after the first run, %ld kB after the last "
+                "(%+.1f %%)\n",
+                first, last, 100.0 * static_cast<double>(last - first) / static_cast<double>(first));
     return 0;
 }

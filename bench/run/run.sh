@@ -20,15 +20,10 @@ repo_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 bin_dir=${BENCH_BIN_DIR:-$repo_root/build/bench}
 measure_run=$bin_dir/measure_run
 engine_floor=$bin_dir/engine_floor
-for tool in "$measure_run" "$engine_floor"; do
-    if [[ ! -x $tool ]]; then
-        echo "run.sh: missing executable $tool (build it first)" >&2
-        exit 1
-    fi
-done
 
 # shellcheck source=../lib/display.sh
 source "$repo_root/bench/lib/display.sh"
+bench_require_executables "$measure_run" "$engine_floor"
 bench_begin
 
 echo "Runs in the program's windows (DISPLAY=$DISPLAY)"

@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "../common/child_process.h"
+#include "../common/command_line.h"
 #include "../common/monotonic_clock.h"
 #include "../common/screen_probe.h"
 
@@ -22,8 +23,7 @@ namespace {
 struct Options {
     std::chrono::milliseconds timeout{20000};
     std::chrono::milliseconds grace{2000};
-    int offset_x = 0;
-    int offset_y = 0;
+    ScreenPoint watched;
     std::string colour;
     char** command = nullptr;
 };
@@ -45,58 +45,31 @@ constexpr std::chrono::microseconds kPollInterval{1000};
     std::exit(2);
 }
 
-bool parse_milliseconds(const char* text, std::chrono::milliseconds& value) {
-    char* end = nullptr;
-    const long parsed = std::strtol(text, &end, 10);
-    if (end == text || *end != '\0' || parsed <= 0) {
-        return false;
-    }
-    value = std::chrono::milliseconds(parsed);
-    return true;
-}
-
-bool parse_offset(const char* text, int& x, int& y) {
-    char* end = nullptr;
-    x = static_cast<int>(std::strtol(text, &end, 10));
-    if (end == text || *end != ',') {
-        return false;
-    }
-    const char* second = end + 1;
-    y = static_cast<int>(std::strtol(second, &end, 10));
-    return end != second && *end == '\0';
-}
-
 Options parse_options(int argc, char** argv) {
     Options options;
-    int at = 1;
-    for (; at < argc && std::strncmp(argv[at], "--", 2) == 0 && argv[at][2] != '\0'; at += 2) {
-        if (std::strcmp(argv[at], "--offset") == 0) {
-            if (at + 1 >= argc || !parse_offset(argv[at + 1], options.offset_x, options.offset_y)) {
-                usage(argv[0]);
+    const auto measured =
+        ParseMeasuredCommand(argc, argv, [&](const char* name, const char* value) {
+            long count = 0;
+            if (std::strcmp(name, "--offset") == 0) {
+                return ParseScreenPoint(value, options.watched);
             }
-            continue;
-        }
-        std::chrono::milliseconds* target = nullptr;
-        if (std::strcmp(argv[at], "--timeout-ms") == 0) {
-            target = &options.timeout;
-        } else if (std::strcmp(argv[at], "--grace-ms") == 0) {
-            target = &options.grace;
-        }
-        if (target == nullptr || at + 1 >= argc || !parse_milliseconds(argv[at + 1], *target)) {
-            usage(argv[0]);
-        }
-    }
-    if (at >= argc) {
+            if (!ParseCount(value, 1, count)) {
+                return false;
+            }
+            if (std::strcmp(name, "--timeout-ms") == 0) {
+                options.timeout = std::chrono::milliseconds(count);
+            } else if (std::strcmp(name, "--grace-ms") == 0) {
+                options.grace = std::chrono::milliseconds(count);
+            } else {
+                return false;
+            }
+            return true;
+        });
+    if (!measured) {
         usage(argv[0]);
     }
-    options.colour = argv[at++];
-    if (at < argc && std::strcmp(argv[at], "--") == 0) {
-        ++at;
-    }
-    if (at >= argc) {
-        usage(argv[0]);
-    }
-    options.command = argv + at;
+    options.colour = measured->colour;
+    options.command = measured->command;
     return options;
 }
 
@@ -123,7 +96,7 @@ std::string describe_exit(int status) {
 }
 
 int measure(const Options& options) {
-    ScreenProbe probe(nullptr, options.colour, options.offset_x, options.offset_y);
+    ScreenProbe probe(nullptr, options.colour, options.watched.dx, options.watched.dy);
     if (!screen_clear_of_marker(probe)) {
         std::fprintf(stderr,
                      "measure_start: the watched point already shows %s before the command "

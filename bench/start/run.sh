@@ -28,15 +28,10 @@ marker_offset='-299,-13'
 # The floor is stopped by measure_start; its own time-out only bounds a stray copy.
 floor_lifetime_s=60
 
-for tool in "$measure_start" "$engine_floor" "$program"; do
-    if [[ ! -x $tool ]]; then
-        echo "run.sh: missing executable $tool (build it first)" >&2
-        exit 1
-    fi
-done
 
 # shellcheck source=../lib/display.sh
 source "$repo_root/bench/lib/display.sh"
+bench_require_executables "$measure_start" "$engine_floor" "$program"
 bench_begin
 
 # measure_start waits until the command and all its helper processes are reaped, so the
