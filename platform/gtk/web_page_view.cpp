@@ -129,9 +129,25 @@ WebPageView::~WebPageView() {
     g_object_unref(content_);
 }
 
+// A load started while the view is not yet on a mapped window is sometimes held back by the
+// engine for half a second; the page's load therefore starts once the view is mapped, which the
+// window does at once, out of sight, when it is shown.
 void WebPageView::Navigate(const std::string& address) {
     address_ = address;
-    webkit_web_view_load_uri(view_, address.c_str());
+    if (gtk_widget_get_mapped(GTK_WIDGET(view_))) {
+        webkit_web_view_load_uri(view_, address_.c_str());
+        return;
+    }
+    if (load_on_map_ == 0) {
+        load_on_map_ = g_signal_connect(view_, "map", G_CALLBACK(OnMapped), this);
+    }
+}
+
+void WebPageView::OnMapped(GtkWidget*, gpointer self) {
+    auto* page = static_cast<WebPageView*>(self);
+    g_signal_handler_disconnect(page->view_, page->load_on_map_);
+    page->load_on_map_ = 0;
+    webkit_web_view_load_uri(page->view_, page->address_.c_str());
 }
 
 void WebPageView::SetElementContent(const std::string& id, const std::string& html) {

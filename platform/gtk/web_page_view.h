@@ -35,6 +35,7 @@ class WebPageView final : public PageView {
     void OnBridgeMessage(JSCValue* message);
 
     static void OnLoadChanged(WebKitWebView* view, WebKitLoadEvent event, gpointer self);
+    static void OnMapped(GtkWidget* view, gpointer self);
     static gboolean OnDecidePolicy(WebKitWebView* view, WebKitPolicyDecision* decision,
                                    WebKitPolicyDecisionType type, gpointer self);
     static GtkWidget* OnCreate(WebKitWebView* view, WebKitNavigationAction* action, gpointer);
@@ -50,6 +51,7 @@ class WebPageView final : public PageView {
     WebKitWebView* view_;
     WebKitUserContentManager* content_;
     std::string address_;
+    gulong load_on_map_ = 0;  // the handler that starts the load once the view is mapped
     bool reported_painted_ = false;
 };
 
