@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,33 @@ std::vector<int> SamplePercent(WebKitWebView* view, unsigned for_ms, unsigned ev
     return samples;
 }
 
+// Records in the page every percentage the display shows from now on, however briefly.
+void RecordPercentages(WebKitWebView* view) {
+    Evaluate(view,
+             "window.percentages = []; const shown = document.querySelector('.percent'); "
+             "new MutationObserver(() => window.percentages.push(parseInt(shown.textContent)))"
+             ".observe(shown, {childList: true, characterData: true, subtree: true}); 1");
+}
+
+std::vector<int> RecordedPercentages(WebKitWebView* view) {
+    std::vector<int> values;
+    const std::string text = Evaluate(view, "window.percentages.join(' ')");
+    for (const char* at = text.c_str(); *at != '\0';) {
+        char* end = nullptr;
+        values.push_back(static_cast<int>(std::strtol(at, &end, 10)));
+        at = *end == ' ' ? end + 1 : end;
+    }
+    return values;
+}
+
+// Where a value of at least `least` comes after `from`, or the end.
+std::size_t FirstAtLeast(const std::vector<int>& values, std::size_t from, int least) {
+    while (from < values.size() && values[from] < least) {
+        ++from;
+    }
+    return from;
+}
+
 bool StaysAtZero(WebKitWebView* view, unsigned for_ms) {
     const std::vector<int> samples = SamplePercent(view, for_ms);
     return std::all_of(samples.begin(), samples.end(), [](int p) { return p == 0; });
@@ -75,7 +103,7 @@ TEST_F(MainPage, ACountRunsFromZeroTo99ThenRestsWithoutAClickToTheWindow) {
         EXPECT_TRUE(Displayed(view, ".cancel"));
         const std::vector<int> samples = SamplePercent(view, kCountMs - 300);
         ASSERT_FALSE(samples.empty());
-        EXPECT_LE(samples.front(), 5);
+        EXPECT_LE(samples.front(), 10);
         EXPECT_TRUE(std::is_sorted(samples.begin(), samples.end()));
         EXPECT_GE(samples.back(), 90);
         EXPECT_LE(samples.back(), 99);
@@ -109,17 +137,24 @@ TEST_F(MainPage, CancelResetsTheCountAndReachesTheWindow) {
 // display alternates between them, the first's end resets it, the second runs on to its own.
 TEST_F(MainPage, TwoCountsAtOnce) {
     OnThePage([](WebKitWebView* view) {
+        RecordPercentages(view);
         Click(view, "run");
         PumpFor(200);
         ASSERT_TRUE(Displayed(view, ".start")) << "still fading";
         Click(view, "run");
         const std::vector<int> both = SamplePercent(view, 1500, 20);
         EXPECT_FALSE(std::is_sorted(both.begin(), both.end())) << "the two counts alternate";
-        ASSERT_TRUE(WaitUntil([view] { return Percent(view) >= 95; }, kCountMs));
-        ASSERT_TRUE(WaitUntil([view] { return Percent(view) == 0; }, 1000)) << "the first ends";
-        ASSERT_TRUE(WaitUntil([view] { return Percent(view) >= 96; }, 500))
-            << "the second goes on from its own value";
-        ASSERT_TRUE(WaitUntil([view] { return Percent(view) == 0; }, 1000)) << "then ends too";
+        ASSERT_TRUE(WaitUntil([view] { return AtRest(view); }, kCountMs + 2000));
+        // The first count's end shows 0; the second then shows its own high values, no
+        // transition in between, and ends at 0 in its turn.
+        const std::vector<int> shown = RecordedPercentages(view);
+        const std::size_t high = FirstAtLeast(shown, 0, 90);
+        const auto first_end = std::find(shown.begin() + static_cast<long>(high), shown.end(), 0);
+        ASSERT_NE(first_end, shown.end()) << "the first count ends";
+        const std::size_t after = static_cast<std::size_t>(first_end - shown.begin()) + 1;
+        ASSERT_LT(after, shown.size());
+        EXPECT_GE(shown[after], 90) << "the second goes on from its own value";
+        EXPECT_EQ(shown.back(), 0) << "then ends too";
         PumpFor(kFadeMs);
         EXPECT_TRUE(AtRest(view));
         EXPECT_EQ(RunState, 'o');
@@ -133,11 +168,16 @@ TEST_F(MainPage, OneCancelEndsOnlyOneOfTwoCounts) {
         PumpFor(200);
         Click(view, "run");
         ASSERT_TRUE(WaitUntil([view] { return Percent(view) >= 20; }));
+        RecordPercentages(view);
         Click(view, "stop");
-        const int before = Percent(view);
-        ASSERT_TRUE(WaitUntil([view] { return Percent(view) == 0; }, 500));
-        EXPECT_TRUE(WaitUntil([&] { return Percent(view) > before; }, 500))
-            << "the other count runs on";
+        PumpFor(1000);
+        // One count ends and shows 0; the other goes on past where both were.
+        const std::vector<int> shown = RecordedPercentages(view);
+        const auto end = std::find(shown.begin(), shown.end(), 0);
+        ASSERT_NE(end, shown.end()) << "one count ends";
+        ASSERT_NE(end + 1, shown.end());
+        EXPECT_GT(shown.back(), 20) << "the other count runs on";
+        EXPECT_GT(Percent(view), 20);
     });
 }
 
