@@ -12,6 +12,9 @@ int main() {
     // The pages' scripts are small and run rarely; without the script compiler the engine's
     // web process keeps about 8 MB less, at no start-up time that the benchmark can tell.
     g_setenv("JSC_useJIT", "false", FALSE);
+    // The pages are painted without hardware acceleration, so the engine's GPU buffer sharing
+    // between its processes is never used; left on, it costs the window's process about 4 MB.
+    g_setenv("WEBKIT_DISABLE_DMABUF_RENDERER", "1", FALSE);
     // The window's class names the program, as the desktop entry's StartupWMClass expects.
     g_set_prgname("quillbright");
     g_set_application_name("Quillbright");
