@@ -18,6 +18,7 @@
 #include "../common/monotonic_clock.h"
 #include "../common/process_tree.h"
 #include "platform/afx.h"
+#include "platform/gtk/engine_tuning.h"
 #include "platform/gtk/gtk_backend.h"
 #include "platform/gtk/native_window.h"
 #include "platform/gtk/web_page_view.h"
@@ -160,6 +161,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s [runs]\n", argv[0]);
         return 2;
     }
+    platform::gtk::TuneEngineEnvironment();
     gtk_init(nullptr, nullptr);
     static platform::gtk::GtkBackend backend;
     platform::InstallBackend(&backend);
