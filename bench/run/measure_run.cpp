@@ -1,7 +1,9 @@
 // Times runs in the program's own windows on the real toolkit and engine: from the click on
 // "run" to the completion window shown with its page painted, from the run's nine-second tick to
 // the same moment, and the CPU time the whole process tree (the program and its engine
-// processes) uses while the run waits for its tick.
+// processes) uses while the run waits for its tick. A few runs follow with the page's timers
+// held, so that its progress animation and fades stand still: their CPU figure is what the
+// program and the engine use during a run apart from the page's own animation.
 //
 //   measure_run [runs]       default 5; prints one line per run, then the summary
 
@@ -32,6 +34,10 @@ namespace {
 constexpr unsigned kQuietWaitMs = 8800;
 constexpr unsigned kStepLimitMs = 20000;
 constexpr unsigned kSettleMs = 1000;
+constexpr int kHeldRuns = 3;
+
+// The page's progress count and jQuery's fades both run on setInterval.
+constexpr char kHoldPageTimers[] = "window.setInterval = function () { return 0; }; 1";
 
 struct RunFigures {
     double click_to_shown_ms;
@@ -170,13 +176,15 @@ int main(int argc, char** argv) {
     application.m_pMainWnd = &dialog;
 
     std::vector<RunFigures> measured;
+    std::vector<RunFigures> held;
     bool failed = false;
     struct Session {
         TimedMainWindow* dialog;
         int runs;
         std::vector<RunFigures>* measured;
+        std::vector<RunFigures>* held;
         bool* failed;
-    } session{&dialog, runs, &measured, &failed};
+    } session{&dialog, runs, &measured, &held, &failed};
     g_idle_add(
         [](gpointer data) -> gboolean {
             auto& s = *static_cast<Session*>(data);
@@ -203,7 +211,25 @@ int main(int argc, char** argv) {
                 std::fflush(stdout);
                 PumpFor(kSettleMs);
             }
-            *s.failed = static_cast<int>(s.measured->size()) != s.runs;
+            const bool all_runs_done = static_cast<int>(s.measured->size()) == s.runs;
+            if (all_runs_done) {
+                webkit_web_view_evaluate_javascript(platform::gtk::LiveWebViews().front(),
+                                                    kHoldPageTimers, -1, nullptr, nullptr,
+                                                    nullptr, nullptr, nullptr);
+                PumpFor(kSettleMs);
+            }
+            for (int run = 1; all_runs_done && run <= kHeldRuns; ++run) {
+                RunFigures figures{};
+                if (!MeasureOneRun(*s.dialog, figures)) {
+                    break;
+                }
+                s.held->push_back(figures);
+                std::printf("run %d/%d with the page's timers held: CPU while waiting %.0f ms\n",
+                            run, kHeldRuns, figures.cpu_while_waiting_ms);
+                std::fflush(stdout);
+                PumpFor(kSettleMs);
+            }
+            *s.failed = !all_runs_done || static_cast<int>(s.held->size()) != kHeldRuns;
             s.dialog->EndDialog(IDOK);
             return G_SOURCE_REMOVE;
         },
@@ -223,6 +249,11 @@ int main(int argc, char** argv) {
     const Summary time = Summarise(times);
     const Summary tick = Summarise(ticks);
     const Summary used = Summarise(cpu);
+    std::vector<double> held_cpu;
+    for (const RunFigures& figures : held) {
+        held_cpu.push_back(figures.cpu_while_waiting_ms);
+    }
+    const Summary used_held = Summarise(held_cpu);
     std::printf("\n%-34s %9s %9s %9s   (%d runs)\n", "", "median", "min", "max", runs);
     std::printf("%-34s %9.1f %9.1f %9.1f   spread %.1f ms (designed: 9000 ms)\n",
                 "click to completion shown, ms", time.median, time.min, time.max,
@@ -231,6 +262,9 @@ int main(int argc, char** argv) {
                 tick.median, tick.min, tick.max);
     std::printf("%-34s %9.0f %9.0f %9.0f   over %u ms of each wait\n",
                 "CPU of the process tree, ms", used.median, used.min, used.max, kQuietWaitMs);
+    std::printf("%-34s %9.0f %9.0f %9.0f   the same, page's timers held (%d runs)\n",
+                "CPU apart from the animation, ms", used_held.median, used_held.min,
+                used_held.max, kHeldRuns);
     const long first = measured.front().pss_after_kb;
     const long last = measured.back().pss_after_kb;
     std::printf("set size of the process tree: %ld kB after the first run, %ld kB after the last "
