@@ -118,6 +118,9 @@ WebPageView::WebPageView(GtkNativeWindow& host, PageEvents& events, WebKitWebVie
 }
 
 WebPageView::~WebPageView() {
+    if (pending_load_ != 0) {
+        g_source_remove(pending_load_);
+    }
     auto& views = LiveViews();
     std::erase(views, view_);
     g_signal_handlers_disconnect_by_data(view_, this);
@@ -129,9 +132,10 @@ WebPageView::~WebPageView() {
     g_object_unref(content_);
 }
 
-// A load started while the view is not yet on a mapped window is sometimes held back by the
-// engine for half a second; the page's load therefore starts once the view is mapped, which the
-// window does at once, out of sight, when it is shown.
+// A load started while the view is not yet on a mapped window, or from within the view's own
+// map, is now and then held back by the engine for half a second; the page's load therefore
+// starts once the main loop is idle after the view has been mapped, which the window does at
+// once, out of sight, when it is shown.
 void WebPageView::Navigate(const std::string& address) {
     address_ = address;
     if (gtk_widget_get_mapped(GTK_WIDGET(view_))) {
@@ -147,7 +151,16 @@ void WebPageView::OnMapped(GtkWidget*, gpointer self) {
     auto* page = static_cast<WebPageView*>(self);
     g_signal_handler_disconnect(page->view_, page->load_on_map_);
     page->load_on_map_ = 0;
+    if (page->pending_load_ == 0) {
+        page->pending_load_ = g_idle_add(&WebPageView::StartPendingLoad, page);
+    }
+}
+
+gboolean WebPageView::StartPendingLoad(gpointer self) {
+    auto* page = static_cast<WebPageView*>(self);
+    page->pending_load_ = 0;
     webkit_web_view_load_uri(page->view_, page->address_.c_str());
+    return G_SOURCE_REMOVE;
 }
 
 void WebPageView::SetElementContent(const std::string& id, const std::string& html) {

@@ -36,6 +36,7 @@ class WebPageView final : public PageView {
 
     static void OnLoadChanged(WebKitWebView* view, WebKitLoadEvent event, gpointer self);
     static void OnMapped(GtkWidget* view, gpointer self);
+    static gboolean StartPendingLoad(gpointer self);
     static gboolean OnDecidePolicy(WebKitWebView* view, WebKitPolicyDecision* decision,
                                    WebKitPolicyDecisionType type, gpointer self);
     static GtkWidget* OnCreate(WebKitWebView* view, WebKitNavigationAction* action, gpointer);
@@ -52,6 +53,7 @@ class WebPageView final : public PageView {
     WebKitUserContentManager* content_;
     std::string address_;
     gulong load_on_map_ = 0;  // the handler that starts the load once the view is mapped
+    guint pending_load_ = 0;  // the idle source that then starts it
     bool reported_painted_ = false;
 };
 
