@@ -29,13 +29,13 @@ bool Displayed(WebKitWebView* view, const char* link) {
     return ComputedStyle(view, link, "display") != "none";
 }
 
-// The percentage shown, sampled about every `every_ms` for `for_ms`.
-std::vector<int> SamplePercent(WebKitWebView* view, unsigned for_ms, unsigned every_ms = 40) {
+// The percentage shown, sampled about every 40 ms for `for_ms`.
+std::vector<int> SamplePercent(WebKitWebView* view, unsigned for_ms) {
     std::vector<int> samples;
     const gint64 until = g_get_monotonic_time() + gint64{for_ms} * 1000;
     while (g_get_monotonic_time() < until) {
         samples.push_back(Percent(view));
-        PumpFor(every_ms);
+        PumpFor(40);
     }
     return samples;
 }
@@ -142,7 +142,8 @@ TEST_F(MainPage, TwoCountsAtOnce) {
         PumpFor(200);
         ASSERT_TRUE(Displayed(view, ".start")) << "still fading";
         Click(view, "run");
-        const std::vector<int> both = SamplePercent(view, 1500, 20);
+        PumpFor(1500);
+        const std::vector<int> both = RecordedPercentages(view);
         EXPECT_FALSE(std::is_sorted(both.begin(), both.end())) << "the two counts alternate";
         ASSERT_TRUE(WaitUntil([view] { return AtRest(view); }, kCountMs + 2000));
         // The first count's end shows 0; the second then shows its own high values, no
