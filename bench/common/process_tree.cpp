@@ -80,17 +80,30 @@ double ProcessTreeCpuMs(pid_t root) {
     return total;
 }
 
-long ProcessTreePssKb(pid_t root) {
+namespace {
+
+// One "Name:   N kB" field of each member's smaps_rollup, summed over the tree.
+long SumOfRollupField(pid_t root, const std::string& field) {
     long total = 0;
     for (const pid_t pid : ProcessTree(root)) {
         std::ifstream rollup("/proc/" + std::to_string(pid) + "/smaps_rollup");
         std::string line;
         while (std::getline(rollup, line)) {
-            if (line.rfind("Pss:", 0) == 0) {
-                total += std::atol(line.c_str() + 4);
+            if (line.rfind(field, 0) == 0) {
+                total += std::atol(line.c_str() + field.size());
                 break;
             }
         }
     }
     return total;
+}
+
+}  // namespace
+
+long ProcessTreePssKb(pid_t root) {
+    return SumOfRollupField(root, "Pss:");
+}
+
+long ProcessTreeAnonymousKb(pid_t root) {
+    return SumOfRollupField(root, "Pss_Anon:");
 }

@@ -13,5 +13,9 @@ std::vector<pid_t> ProcessTree(pid_t root);
 // process's share of the memory it maps, so pages shared between them are counted once.
 long ProcessTreePssKb(pid_t root);
 
+// The anonymous part of that set size: the memory the processes allocated themselves, which,
+// unlike their share of mapped files, does not change when other programs map the same files.
+long ProcessTreeAnonymousKb(pid_t root);
+
 // User plus system CPU time, in milliseconds, used so far by the process tree's live members.
 double ProcessTreeCpuMs(pid_t root);
