@@ -169,6 +169,11 @@ void TypeKey(GtkWindow* window, guint key, bool with_alt) {
     XCloseDisplay(keyboard);
 }
 
+WebKitWebView* ShownCompletionPage() {
+    const auto& views = platform::gtk::LiveWebViews();
+    return views.size() == 2 && RevealedWindowOf(views.back()) != nullptr ? views.back() : nullptr;
+}
+
 std::vector<pid_t> WebProcessesOf(pid_t parent) {
     std::vector<pid_t> children;
     for (const auto& entry : std::filesystem::directory_iterator("/proc")) {

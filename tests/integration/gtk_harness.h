@@ -38,6 +38,9 @@ class Watch {
 
 // The window of a page view, once it has been revealed with its page painted; null before.
 GtkWindow* RevealedWindowOf(WebKitWebView* view);
+// The completion window's page view, once the window has shown its page: the second live page
+// view; null before.
+WebKitWebView* ShownCompletionPage();
 // The shown top-level window with this title; null without one.
 GtkWindow* ShownWindowTitled(const std::string& title);
 

@@ -20,11 +20,6 @@ constexpr int kRuns = 30;
 constexpr unsigned kRunLimitMs = 20000;
 constexpr unsigned kSettleMs = 1000;
 
-WebKitWebView* ShownCompletionPage() {
-    const auto& views = platform::gtk::LiveWebViews();
-    return views.size() == 2 && RevealedWindowOf(views.back()) != nullptr ? views.back() : nullptr;
-}
-
 // Thirty runs as a user makes them, about ten seconds each: a click on "run", the page's count,
 // the completion window at the tick, a click on its "X".
 TEST(LongLife, ThirtyRealRunsLeaveTheTreesMemoryWithinFivePercentOfTheFirst) {

@@ -74,11 +74,6 @@ Shown FiguresIn(WebKitWebView* view) {
     return {InnerHtml(view, "totalmem"), InnerHtml(view, "freemem"), InnerHtml(view, "usedmem")};
 }
 
-WebKitWebView* ShownCompletionPage() {
-    const auto& views = platform::gtk::LiveWebViews();
-    return views.size() == 2 && RevealedWindowOf(views.back()) != nullptr ? views.back() : nullptr;
-}
-
 const Shown kUnmeasured{"--", "--", "--"};
 
 TEST(MemoryStatusOutage, TheFiguresShowDashesUntilAStatusCanBeReadAndNumbersAfterIt) {

@@ -49,12 +49,6 @@ void ExpectTrueToTheMachine(const ShownFigures& shown) {
     EXPECT_NEAR(free, Number(platform::ToUtf8(now.free)), 0.5);
 }
 
-// The completion window, once it has shown its page: the second live page view's window.
-WebKitWebView* ShownCompletionPage() {
-    const auto& views = platform::gtk::LiveWebViews();
-    return views.size() == 2 && RevealedWindowOf(views.back()) != nullptr ? views.back() : nullptr;
-}
-
 TEST(RealRun, ARunEndsInFreshFiguresAndTheCompletionWindowThenMeasuredFiguresAgain) {
     CHarborlightDlg dialog;
     AfxGetApp()->m_pMainWnd = &dialog;
