@@ -13,7 +13,7 @@ void TuneEngineEnvironment() {
     g_setenv("WEBKIT_DISABLE_DMABUF_RENDERER", "1", FALSE);
     // The engine's memory-pressure watch wakes a thread of the window's process every second
     // and makes the page's process read its whole memory map every 30 seconds: nearly all the
-    // CPU the program used while idle. The two small pages hold no cache worth shedding.
+    // CPU the program used while idle. The two small pages hold little worth shedding.
     g_setenv("WEBKIT_DISABLE_MEMORY_PRESSURE_MONITOR", "1", FALSE);
 }
 
