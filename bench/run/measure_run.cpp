@@ -20,8 +20,7 @@
 #include "../common/monotonic_clock.h"
 #include "../common/process_tree.h"
 #include "platform/afx.h"
-#include "platform/gtk/engine_tuning.h"
-#include "platform/gtk/gtk_backend.h"
+#include "platform/gtk/toolkit_start.h"
 #include "platform/gtk/native_window.h"
 #include "platform/gtk/web_page_view.h"
 #include "run/run_state.h"
@@ -167,10 +166,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s [runs]\n", argv[0]);
         return 2;
     }
-    platform::gtk::TuneEngineEnvironment();
-    gtk_init(nullptr, nullptr);
-    static platform::gtk::GtkBackend backend;
-    platform::InstallBackend(&backend);
+    platform::gtk::StartToolkitAndBackend();
     static CWinApp application;
     TimedMainWindow dialog;
     application.m_pMainWnd = &dialog;

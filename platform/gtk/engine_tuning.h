@@ -1,5 +1,5 @@
 // The web engine's settings that can only be given through the environment, before the
-// toolkit starts. Shared by the program and by anything that measures its windows.
+// toolkit starts.
 #pragma once
 
 namespace platform::gtk {

@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/gtk/gtk_backend.h"
+#include "platform/gtk/toolkit_start.h"
 #include "platform/gtk/web_page_view.h"
 
 namespace harness {
@@ -226,9 +226,7 @@ int main(int argc, char** argv) {
     if (GTEST_FLAG_GET(list_tests)) {
         return RUN_ALL_TESTS();
     }
-    gtk_init(nullptr, nullptr);
-    static platform::gtk::GtkBackend backend;
-    platform::InstallBackend(&backend);
+    platform::gtk::StartToolkitAndBackend();
     static CWinApp application;
     return RUN_ALL_TESTS();
 }

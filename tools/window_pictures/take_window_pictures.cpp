@@ -10,7 +10,7 @@
 #include <string>
 
 #include "platform/afx.h"
-#include "platform/gtk/gtk_backend.h"
+#include "platform/gtk/toolkit_start.h"
 #include "platform/gtk/native_window.h"
 #include "platform/timers.h"
 #include "run/run_state.h"
@@ -93,9 +93,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s OUTPUT_DIR\n", argv[0]);
         return 2;
     }
-    gtk_init(nullptr, nullptr);
-    static platform::gtk::GtkBackend backend;
-    platform::InstallBackend(&backend);
+    platform::gtk::StartToolkitAndBackend();
     static CWinApp application;
     CHarborlightDlg main_window;
     application.m_pMainWnd = &main_window;

@@ -1,0 +1,18 @@
+#include "platform/gtk/toolkit_start.h"
+
+#include <gtk/gtk.h>
+
+#include "platform/backend.h"
+#include "platform/gtk/engine_tuning.h"
+#include "platform/gtk/gtk_backend.h"
+
+namespace platform::gtk {
+
+void StartToolkitAndBackend() {
+    TuneEngineEnvironment();
+    gtk_init(nullptr, nullptr);
+    static GtkBackend backend;
+    InstallBackend(&backend);
+}
+
+}  // namespace platform::gtk
