@@ -20,8 +20,8 @@
 #include "../common/monotonic_clock.h"
 #include "../common/process_tree.h"
 #include "platform/afx.h"
-#include "platform/gtk/toolkit_start.h"
 #include "platform/gtk/native_window.h"
+#include "platform/gtk/toolkit_start.h"
 #include "platform/gtk/web_page_view.h"
 #include "run/run_state.h"
 #include "windows/harborlight_dlg.h"
@@ -210,8 +210,8 @@ int main(int argc, char** argv) {
             const bool all_runs_done = static_cast<int>(s.measured->size()) == s.runs;
             if (all_runs_done) {
                 webkit_web_view_evaluate_javascript(platform::gtk::LiveWebViews().front(),
-                                                    kHoldPageTimers, -1, nullptr, nullptr,
-                                                    nullptr, nullptr, nullptr);
+                                                    kHoldPageTimers, -1, nullptr, nullptr, nullptr,
+                                                    nullptr, nullptr);
                 PumpFor(kSettleMs);
             }
             for (int run = 1; all_runs_done && run <= kHeldRuns; ++run) {
@@ -259,12 +259,13 @@ int main(int argc, char** argv) {
     std::printf("%-34s %9.0f %9.0f %9.0f   over %u ms of each wait\n",
                 "CPU of the process tree, ms", used.median, used.min, used.max, kQuietWaitMs);
     std::printf("%-34s %9.0f %9.0f %9.0f   the same, page's timers held (%d runs)\n",
-                "CPU apart from the animation, ms", used_held.median, used_held.min,
-                used_held.max, kHeldRuns);
+                "CPU apart from the animation, ms", used_held.median, used_held.min, used_held.max,
+                kHeldRuns);
     const long first = measured.front().pss_after_kb;
     const long last = measured.back().pss_after_kb;
-    std::printf("set size of the process tree: %ld kB after the first run, %ld kB after the last "
-                "(%+.1f %%)\n",
-                first, last, 100.0 * static_cast<double>(last - first) / static_cast<double>(first));
+    std::printf(
+        "set size of the process tree: %ld kB after the first run, %ld kB after the last "
+        "(%+.1f %%)\n",
+        first, last, 100.0 * static_cast<double>(last - first) / static_cast<double>(first));
     return 0;
 }

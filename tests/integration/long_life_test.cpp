@@ -46,9 +46,10 @@ TEST(LongLife, ThirtyRealRunsLeaveTheTreesMemoryWithinFivePercentOfTheFirst) {
             }
         }
         const long after_last_kb = ProcessTreeAnonymousKb(getpid());
-        std::printf("allocated memory of the process tree: %ld kB after the first run, %ld kB "
-                    "after run %d\n",
-                    after_first_kb, after_last_kb, kRuns);
+        std::printf(
+            "allocated memory of the process tree: %ld kB after the first run, %ld kB "
+            "after run %d\n",
+            after_first_kb, after_last_kb, kRuns);
         EXPECT_LE(after_last_kb * 100, after_first_kb * 105)
             << after_first_kb << " kB after the first run, " << after_last_kb
             << " kB after the last";

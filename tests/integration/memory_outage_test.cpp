@@ -24,8 +24,8 @@ using namespace harness;
 bool InPrivateMountNamespace() {
     std::error_code error;
     const auto own = std::filesystem::read_symlink("/proc/self/ns/mnt", error);
-    const auto parents = std::filesystem::read_symlink(
-        "/proc/" + std::to_string(getppid()) + "/ns/mnt", error);
+    const auto parents =
+        std::filesystem::read_symlink("/proc/" + std::to_string(getppid()) + "/ns/mnt", error);
     return !error && own != parents;
 }
 
@@ -92,8 +92,9 @@ TEST(MemoryStatusOutage, TheFiguresShowDashesUntilAStatusCanBeReadAndNumbersAfte
             << FiguresIn(main_view);
 
         // Readable again before the run ends: the post-run figures are this status's.
-        status.Say("MemTotal:        8388608 kB\nMemFree:          524288 kB\n"
-                   "MemAvailable:    6291456 kB\n");
+        status.Say(
+            "MemTotal:        8388608 kB\nMemFree:          524288 kB\n"
+            "MemAvailable:    6291456 kB\n");
         Shown after_run;
         Watch completion([] { return ShownCompletionPage() != nullptr; },
                          [&] {

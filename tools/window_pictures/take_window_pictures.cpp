@@ -10,8 +10,8 @@
 #include <string>
 
 #include "platform/afx.h"
-#include "platform/gtk/toolkit_start.h"
 #include "platform/gtk/native_window.h"
+#include "platform/gtk/toolkit_start.h"
 #include "platform/timers.h"
 #include "run/run_state.h"
 #include "windows/about_dlg.h"
