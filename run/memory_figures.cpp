@@ -9,6 +9,8 @@ namespace {
 
 constexpr double kBytesPerUnitStep = 1024.0;  // applied three times: bytes to gigabytes
 constexpr double kHundredths = 100.0;
+// A millionth of the ring is far below a pixel of its drawing.
+constexpr int kShareDecimals = 6;
 
 double Gigabytes(double bytes) {
     return bytes / kBytesPerUnitStep / kBytesPerUnitStep / kBytesPerUnitStep;
@@ -30,34 +32,43 @@ std::wstring FormatGigabytes(double bytes) {
     return std::wstring(text, written.ptr);
 }
 
-MemoryFigures FiguresOfSample(DWORDLONG total_bytes, DWORDLONG available_bytes) {
-    const DWORDLONG used_bytes = total_bytes - available_bytes;
-    return {FormatGigabytes(static_cast<double>(total_bytes)),
-            FormatGigabytes(static_cast<double>(available_bytes)),
-            FormatGigabytes(static_cast<double>(used_bytes))};
-}
-
-MemoryFigures MeasureMemoryFigures() {
+std::optional<MemorySample> SampleMemory() {
     MEMORYSTATUSEX status{};
     status.dwLength = sizeof(status);
     if (!GlobalMemoryStatusEx(&status)) {
+        return std::nullopt;
+    }
+    return MemorySample{status.ullTotalPhys, status.ullAvailPhys};
+}
+
+MemoryFigures FiguresOf(const std::optional<MemorySample>& sample) {
+    if (!sample) {
         return {kUnmeasuredFigure, kUnmeasuredFigure, kUnmeasuredFigure};
     }
-    return FiguresOfSample(status.ullTotalPhys, status.ullAvailPhys);
+    const DWORDLONG used_bytes = sample->total_bytes - sample->available_bytes;
+    return {FormatGigabytes(static_cast<double>(sample->total_bytes)),
+            FormatGigabytes(static_cast<double>(sample->available_bytes)),
+            FormatGigabytes(static_cast<double>(used_bytes))};
+}
+
+std::wstring FormatUsedShare(const std::optional<MemorySample>& sample) {
+    if (!sample || sample->total_bytes == 0) {
+        return kUnmeasuredFigure;
+    }
+    const double share = static_cast<double>(sample->total_bytes - sample->available_bytes) /
+                         static_cast<double>(sample->total_bytes);
+    char text[16];
+    const auto written = std::to_chars(std::begin(text), std::end(text), share,
+                                       std::chars_format::fixed, kShareDecimals);
+    return std::wstring(text, written.ptr);
+}
+
+void WriteFiguresInto(CDHtmlDialog& window, const MemoryFigures& figures) {
+    window.SetElementHtml(L"totalmem", figures.total.c_str());
+    window.SetElementHtml(L"freemem", figures.free.c_str());
+    window.SetElementHtml(L"usedmem", figures.used.c_str());
 }
 
 void CHarborlightDlg::ShowMeasuredFigures() {
-    WriteFigures(MeasureMemoryFigures());
-}
-
-// A completed run shows a new measurement, made the same way: the figures state only what
-// the system reports.
-void CHarborlightDlg::ShowPostRunFigures() {
-    WriteFigures(MeasureMemoryFigures());
-}
-
-void CHarborlightDlg::WriteFigures(const MemoryFigures& figures) {
-    SetElementHtml(L"totalmem", figures.total.c_str());
-    SetElementHtml(L"freemem", figures.free.c_str());
-    SetElementHtml(L"usedmem", figures.used.c_str());
+    WriteFiguresInto(*this, FiguresOf(SampleMemory()));
 }

@@ -1,5 +1,6 @@
 // The run controller: what the main window does over time, driven by the clicks on "run" and
 // "stop" and by the ticks of RunTimer.
+#include "run/memory_figures.h"
 #include "run/run_state.h"
 #include "windows/harborlight_dlg.h"
 #include "windows/optimized_dlg.h"
@@ -47,11 +48,13 @@ void CHarborlightDlg::OnRunTimer(UINT_PTR /*timer_id*/) {
 
 // The completion window's modal loop delivers further ticks to this window. Clearing
 // RunPending before it opens, and leaving the running state only after it has closed, makes
-// those ticks do nothing.
+// those ticks do nothing. A completed run shows a fresh measurement, made the same way as the
+// measured figures, and the completion window draws that very sample, so both windows agree.
 void CHarborlightDlg::CompleteRun() {
     RunPending = 0;
-    ShowPostRunFigures();
-    COptimizedDlg completion;
+    const std::optional<MemorySample> sample = SampleMemory();
+    WriteFiguresInto(*this, FiguresOf(sample));
+    COptimizedDlg completion(sample);
     completion.DoModal();
     KillTimer(kRunTimerId);
     SetTimer(kRunTimerId, kMeasuredFiguresReturnMs, nullptr);

@@ -4,8 +4,6 @@
 
 #include "platform/afx.h"
 
-struct MemoryFigures;
-
 class CHarborlightDlg : public CDHtmlDialog {
   public:
     explicit CHarborlightDlg(CWnd* parent = nullptr);
@@ -33,6 +31,4 @@ class CHarborlightDlg : public CDHtmlDialog {
     void StartRunController();
     void CompleteRun();
     void ShowMeasuredFigures();
-    void ShowPostRunFigures();
-    void WriteFigures(const MemoryFigures& figures);
 };

@@ -16,8 +16,8 @@ const CDHtmlEventSink::ElementEventEntry COptimizedDlg::kElementEvents[] = {
 const CDHtmlEventSink::ElementEventMap COptimizedDlg::kElementEventMap = {
     &CDHtmlEventSink::kElementEventMap, kElementEvents};
 
-COptimizedDlg::COptimizedDlg(CWnd* parent)
-    : CDHtmlDialog(IDD_OPTIMIZED_DIALOG, IDR_HTML_OPTIMIZED_DIALOG, parent) {}
+COptimizedDlg::COptimizedDlg(const std::optional<MemorySample>& sample, CWnd* parent)
+    : CDHtmlDialog(IDD_OPTIMIZED_DIALOG, IDR_HTML_OPTIMIZED_DIALOG, parent), sample_(sample) {}
 
 void COptimizedDlg::DoDataExchange(CDataExchange* exchange) {
     CDHtmlDialog::DoDataExchange(exchange);
@@ -26,7 +26,15 @@ void COptimizedDlg::DoDataExchange(CDataExchange* exchange) {
 // The window keeps the template's empty caption and sets no icons: it only shows its page.
 BOOL COptimizedDlg::OnInitDialog() {
     CDHtmlDialog::OnInitDialog();
+    WriteSample();
     return TRUE;
+}
+
+// The page draws its ring and says whether the figures could be read from these elements;
+// they reach it whenever it binds.
+void COptimizedDlg::WriteSample() {
+    WriteFiguresInto(*this, FiguresOf(sample_));
+    SetElementHtml(L"usedshare", FormatUsedShare(sample_).c_str());
 }
 
 HRESULT COptimizedDlg::OnCloseClick(IHTMLElement* /*element*/) {

@@ -1,11 +1,16 @@
-// The completion window: the completion page fills it; its close mark closes it.
+// The completion window: the completion page fills it and draws the memory sample the run
+// ended with; its close mark closes it.
 #pragma once
 
+#include <optional>
+
 #include "platform/afx.h"
+#include "run/memory_figures.h"
 
 class COptimizedDlg : public CDHtmlDialog {
   public:
-    explicit COptimizedDlg(CWnd* parent = nullptr);
+    // `sample` is the reading the post-run figures were made from; none when it failed.
+    explicit COptimizedDlg(const std::optional<MemorySample>& sample, CWnd* parent = nullptr);
 
     HRESULT OnCloseClick(IHTMLElement* element);
 
@@ -20,4 +25,8 @@ class COptimizedDlg : public CDHtmlDialog {
     static const MessageMap kMessageMap;
     static const ElementEventEntry kElementEvents[];
     static const ElementEventMap kElementEventMap;
+
+    void WriteSample();
+
+    std::optional<MemorySample> sample_;
 };

@@ -184,10 +184,11 @@ TEST_F(MainPage, OneCancelEndsOnlyOneOfTwoCounts) {
 
 TEST_F(MainPage, KeysThatWouldMoveTheViewAreCancelled) {
     OnThePage([this](WebKitWebView* view) {
+        // Tab comes last: it focuses the close mark, where Space would press it.
         const std::vector<guint> keys = {GDK_KEY_Page_Up, GDK_KEY_Page_Down, GDK_KEY_End,
                                          GDK_KEY_Home,    GDK_KEY_Left,      GDK_KEY_Up,
                                          GDK_KEY_Right,   GDK_KEY_Down,      GDK_KEY_a,
-                                         GDK_KEY_Tab,     GDK_KEY_space,     GDK_KEY_F5};
+                                         GDK_KEY_space,   GDK_KEY_F5,        GDK_KEY_Tab};
         const std::vector<bool> expected = {true, true, true,  true,  true,  true,
                                             true, true, false, false, false, false};
         EXPECT_EQ(KeysCancelled(view, NativeOf(dialog)->window(), keys), expected);

@@ -1,6 +1,8 @@
 #include "page_probe.h"
 
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 namespace harness {
 
@@ -15,17 +17,71 @@ std::string ComputedStyle(WebKitWebView* view, const std::string& selector,
                      "getComputedStyle(e, '" + pseudo + "').getPropertyValue('" + property + "')");
 }
 
+std::vector<double> Numbers(const std::string& text) {
+    std::vector<double> numbers;
+    const char* at = text.c_str();
+    for (char* end = nullptr;; at = end) {
+        const double number = std::strtod(at, &end);
+        if (end == at) {
+            return numbers;
+        }
+        numbers.push_back(number);
+    }
+}
+
 Box LayoutBox(WebKitWebView* view, const std::string& selector) {
-    const std::string text =
+    const std::vector<double> numbers = Numbers(
         OnElement(view, selector,
-                  "(r => [r.left, r.top, r.width, r.height].join(' '))(e.getBoundingClientRect())");
-    Box box{};
-    char* at = const_cast<char*>(text.c_str());
-    box.left = std::strtod(at, &at);
-    box.top = std::strtod(at, &at);
-    box.width = std::strtod(at, &at);
-    box.height = std::strtod(at, &at);
-    return box;
+                  "(r => [r.left, r.top, r.width, r.height].join(' '))(e.getBoundingClientRect())"));
+    if (numbers.size() != 4) {
+        ADD_FAILURE() << "no layout box for " << selector;
+        return {};
+    }
+    return {numbers[0], numbers[1], numbers[2], numbers[3]};
+}
+
+PageSnapshot::PageSnapshot(WebKitWebView* view) {
+    struct Answer {
+        bool done = false;
+        cairo_surface_t* surface = nullptr;
+    } answer;
+    webkit_web_view_get_snapshot(
+        view, WEBKIT_SNAPSHOT_REGION_VISIBLE, WEBKIT_SNAPSHOT_OPTIONS_NONE, nullptr,
+        [](GObject* source, GAsyncResult* result, gpointer data) {
+            auto* answer = static_cast<Answer*>(data);
+            answer->surface =
+                webkit_web_view_get_snapshot_finish(WEBKIT_WEB_VIEW(source), result, nullptr);
+            answer->done = true;
+        },
+        &answer);
+    EXPECT_TRUE(WaitUntil([&answer] { return answer.done; }));
+    if (answer.surface != nullptr) {
+        cairo_surface_flush(answer.surface);
+    }
+    surface_.reset(answer.surface);
+}
+
+// The page is opaque, so the premultiplied pixels are the colours themselves.
+Colour PageSnapshot::At(double x, double y) const {
+    if (!surface_) {
+        return {-1, -1, -1};
+    }
+    const cairo_format_t format = cairo_image_surface_get_format(surface_.get());
+    if (format != CAIRO_FORMAT_ARGB32 && format != CAIRO_FORMAT_RGB24) {
+        return {-1, -1, -1};
+    }
+    const int column = static_cast<int>(x);
+    const int row = static_cast<int>(y);
+    if (column < 0 || row < 0 || column >= cairo_image_surface_get_width(surface_.get()) ||
+        row >= cairo_image_surface_get_height(surface_.get())) {
+        return {-1, -1, -1};
+    }
+    const unsigned char* data = cairo_image_surface_get_data(surface_.get());
+    std::uint32_t pixel = 0;
+    std::memcpy(&pixel, data + row * cairo_image_surface_get_stride(surface_.get()) + column * 4,
+                sizeof pixel);
+    return {static_cast<int>((pixel >> 16) & 0xff), static_cast<int>((pixel >> 8) & 0xff),
+            static_cast<int>(pixel & 0xff)};
 }
 
 std::string NaturalSize(WebKitWebView* view, const std::string& address) {

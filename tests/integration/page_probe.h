@@ -2,6 +2,9 @@
 // the page's own script sees them.
 #pragma once
 
+#include <cairo.h>
+
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,6 +25,25 @@ Box LayoutBox(WebKitWebView* view, const std::string& selector);
 
 // The natural size of a picture of the bundle, as "WIDTHxHEIGHT", or "error".
 std::string NaturalSize(WebKitWebView* view, const std::string& address);
+
+// Numbers separated by spaces, as a page's script joins them.
+std::vector<double> Numbers(const std::string& text);
+
+struct Colour {
+    int red, green, blue;
+};
+
+// What the view shows now, as the engine painted it, read pixel by pixel in page coordinates.
+class PageSnapshot {
+  public:
+    explicit PageSnapshot(WebKitWebView* view);
+    bool taken() const { return surface_ != nullptr; }
+    Colour At(double x, double y) const;
+
+  private:
+    std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface_{
+        nullptr, cairo_surface_destroy};
+};
 
 // The keys with these key codes, typed on the keyboard: whether the page cancelled each.
 std::vector<bool> KeysCancelled(WebKitWebView* view, GtkWindow* window,

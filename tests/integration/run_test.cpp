@@ -35,7 +35,7 @@ ShownFigures FiguresIn(WebKitWebView* view) {
 void ExpectTrueToTheMachine(const ShownFigures& shown) {
     const auto memory = platform::ReadSystemMemory();
     ASSERT_TRUE(memory.has_value());
-    const MemoryFigures now = FiguresOfSample(memory->total_bytes, memory->available_bytes);
+    const MemoryFigures now = FiguresOf(MemorySample{memory->total_bytes, memory->available_bytes});
     EXPECT_EQ(shown.total, platform::ToUtf8(now.total));
     for (const std::string* figure : {&shown.total, &shown.free, &shown.used}) {
         ASSERT_GE(figure->size(), 4u) << *figure;

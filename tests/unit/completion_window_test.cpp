@@ -14,6 +14,9 @@ using platform::DialogKey;
 using platform::scripted::ScriptedPage;
 using platform::scripted::ScriptedWindow;
 
+constexpr DWORDLONG kGiB = 1024ull * 1024 * 1024;
+const MemorySample kSample{8 * kGiB, 6 * kGiB};
+
 // The completion window opened from a step of the running main window.
 class CompletionWindow : public ScriptedTest {
   public:
@@ -25,7 +28,7 @@ class CompletionWindow : public ScriptedTest {
         INT_PTR result = 0;
         backend.QueueModalStep([&] {
             main_window = &LastWindow();
-            COptimizedDlg completion;
+            COptimizedDlg completion(kSample);
             backend.QueueModalStep([&] { while_open(LastWindow()); });
             result = completion.DoModal();
             main_dialog.EndDialog(IDCANCEL);
@@ -69,7 +72,7 @@ TEST_F(CompletionWindow, EveryWayOfClosingIt) {
         backend.QueueModalStep([&] {
             main_native = &LastWindow();
             activations_before = main_native->times_activated;
-            COptimizedDlg completion;
+            COptimizedDlg completion(kSample);
             backend.QueueModalStep([&] {
                 ScriptedWindow& window = LastWindow();
                 ScriptedPage& page = PageOf(window);
@@ -88,12 +91,54 @@ TEST_F(CompletionWindow, EveryWayOfClosingIt) {
     }
 }
 
+// The window hands its page the sample as element content, whenever the page binds; without a
+// sample the page gets dashes, never numbers.
+TEST_F(CompletionWindow, HandsItsPageTheSampleItWasGiven) {
+    const struct {
+        std::optional<MemorySample> sample;
+        std::vector<std::pair<std::string, std::string>> content;
+    } cases[] = {
+        {kSample, {{"totalmem", "8.00"}, {"freemem", "6.00"}, {"usedmem", "2.00"},
+                   {"usedshare", "0.250000"}}},
+        {MemorySample{23 * kGiB, 23 * kGiB - kGiB / 2},
+         {{"totalmem", "23.00"}, {"freemem", "22.50"}, {"usedmem", "0.50"},
+          {"usedshare", "0.021739"}}},
+        {std::nullopt,
+         {{"totalmem", "--"}, {"freemem", "--"}, {"usedmem", "--"}, {"usedshare", "--"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.content.back().second);
+        CHarborlightDlg main;
+        application.m_pMainWnd = &main;
+        backend.QueueModalStep([&] {
+            COptimizedDlg completion(c.sample);
+            backend.QueueModalStep([&] {
+                ScriptedPage& page = PageOf(LastWindow());
+                page.LoadDocument({{"ButtonCancel", "X"},
+                                   {"totalmem", ""},
+                                   {"freemem", ""},
+                                   {"usedmem", ""},
+                                   {"usedshare", ""}});
+                for (const auto& [id, text] : c.content) {
+                    EXPECT_EQ(page.Content(id), text) << id;
+                }
+                page.LoadDocument({{"ButtonCancel", "X"}, {"usedshare", ""}});
+                EXPECT_EQ(page.Content("usedshare"), c.content.back().second) << "reloaded";
+                EXPECT_EQ(page.Click("ButtonCancel"), S_OK);
+            });
+            completion.DoModal();
+            main.EndDialog(IDCANCEL);
+        });
+        main.DoModal();
+    }
+}
+
 TEST_F(CompletionWindow, MinusOneAndNothingShownWhenItCannotBeMade) {
     INT_PTR result = 0;
     backend.QueueModalStep([&] {
         ScriptedWindow& main_native = LastWindow();
         backend.page_creation_fails = true;
-        COptimizedDlg completion;
+        COptimizedDlg completion(kSample);
         result = completion.DoModal();
         EXPECT_EQ(backend.windows().size(), 1u);
         EXPECT_TRUE(main_native.enabled);
@@ -111,7 +156,7 @@ TEST_F(CompletionWindow, OpensOverADialogAlreadyOpenOverTheMainWindow) {
         CDialog pop_up(IDD_OPTIMIZED_DIALOG);
         backend.QueueModalStep([&] {
             ScriptedWindow& pop_up_native = LastWindow();
-            COptimizedDlg completion;
+            COptimizedDlg completion(kSample);
             backend.QueueModalStep([&] {
                 ScriptedWindow& window = LastWindow();
                 EXPECT_EQ(window.owner, &pop_up_native);

@@ -13,7 +13,7 @@ constexpr PictureRecipe kPictures[] = {
     {"PNG_132", 28, 28, FileFormat::kPngRgba, DrawStripeTile},
     {"PNG_134", 23, 23, FileFormat::kPngRgba, DrawCheckDisc},
     {"PNG_135", 109, 27, FileFormat::kPngRgba, DrawBadge},
-    {"PNG_136", 242, 197, FileFormat::kPngRgba, DrawRingChart},
+    {"PNG_136", 242, 197, FileFormat::kPngRgba, DrawRingStaticParts},
 };
 
 }  // namespace

@@ -21,7 +21,8 @@ void DrawCheckDisc(cairo_t* cr, int width, int height);
 // The program's badge: an interlaced emblem and a two-line wordmark.
 void DrawBadge(cairo_t* cr, int width, int height);
 
-// A ring chart of free and used memory, with "OK!" in its centre and two labels.
-void DrawRingChart(cairo_t* cr, int width, int height);
+// The parts of the completion page's ring chart that no measurement changes: the ring's shadow
+// and its centre with "OK!". The page draws the band's segments and labels over them.
+void DrawRingStaticParts(cairo_t* cr, int width, int height);
 
 }  // namespace page_pictures

@@ -116,7 +116,7 @@ int main(int argc, char** argv) {
                 kLimitMs);
             PumpFor(kSettleMs);
             if (figures_shown && Save(*s.main_window, s.folder + "/main-window.png")) {
-                COptimizedDlg completion;
+                COptimizedDlg completion(SampleMemory());
                 CAboutDlg about;
                 *s.all_saved = TakeModal(completion, s.folder + "/completion-window.png") &&
                                TakeModal(about, s.folder + "/about-box.png");
