@@ -75,7 +75,7 @@ TEST(PageResources, PagesAreStoredAsWrittenAndRestateTheirSheets) {
              at = html.find('\n', at + 1)) {
             ASSERT_EQ(html[at - 1], '\r') << "a bare line feed at byte " << at;
         }
-        for (const char* head : {"<html lang=\"ru\">", "<meta charset=\"UTF-8\">",
+        for (const char* head : {"<html lang=\"en\">", "<meta charset=\"UTF-8\">",
                                  "<meta http-equiv=\"X-UA-Compatible\" content=\"IE=11\">",
                                  "<title>Quillbright</title>"}) {
             EXPECT_NE(html.find(head), std::string::npos) << head;

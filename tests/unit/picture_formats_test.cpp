@@ -202,7 +202,8 @@ enum class Look {
     kDiscBlue,
     kBlue,
     kNavy,
-    kCyan
+    kCyan,
+    kShadow
 };
 
 bool Shows(Rgba p, Look look) {
@@ -228,13 +229,16 @@ bool Shows(Rgba p, Look look) {
             return opaque && p.b >= p.r + 40 && p.b >= p.g + 20 && p.b <= 110;
         case Look::kCyan:
             return opaque && p.b >= p.g && p.g >= p.r + 80 && p.g >= 120;
+        case Look::kShadow:  // black, let through in part
+            return p.a > 0 && p.a < 160 && std::max({p.r, p.g, p.b}) <= 10;
     }
     return false;
 }
 
 const char* NameOf(Look look) {
     constexpr const char* kNames[] = {"transparent", "opaque", "white",     "light grey", "green",
-                                      "#0099cc",     "blue",   "deep navy", "bright cyan"};
+                                      "#0099cc",     "blue",   "deep navy", "bright cyan",
+                                      "shadow"};
     return kNames[static_cast<int>(look)];
 }
 
@@ -265,10 +269,11 @@ const Probe kProbes[] = {
     {"PNG", 136, 0, 0, Look::kTransparent, "ring chart: corner"},
     {"PNG", 136, 0, 196, Look::kTransparent, "ring chart: corner"},
     {"PNG", 136, 241, 196, Look::kTransparent, "ring chart: corner"},
-    {"PNG", 136, 191, 119, Look::kGreen, "ring chart: ring, right"},
-    {"PNG", 136, 139, 67, Look::kGreen, "ring chart: ring, top"},
-    {"PNG", 136, 87, 119, Look::kGreen, "ring chart: ring, left"},
-    {"PNG", 136, 117, 72, Look::kBlue, "ring chart: ring, upper left is the used share"},
+    // The band is the page's to draw from the measurement: the picture has only its shadow.
+    {"PNG", 136, 191, 119, Look::kShadow, "ring chart: under the band, right"},
+    {"PNG", 136, 139, 67, Look::kShadow, "ring chart: under the band, top"},
+    {"PNG", 136, 87, 119, Look::kShadow, "ring chart: under the band, left"},
+    {"PNG", 136, 117, 72, Look::kShadow, "ring chart: under the band, upper left"},
     {"PNG", 136, 139, 89, Look::kWhite, "ring chart: disc inside the ring"},
 };
 
