@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the build and the tests need, builds, and runs every test level: the unit tests
 # under the sanitizers, the res scheme's fuzz target for 30 s, then every CTest test under a
-# private X server and a private session bus, both started and stopped here.
+# private X server, a private session bus and an accessibility bus, all started and stopped here.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install_packages.sh test
@@ -11,7 +11,9 @@ display_fd_file=$(mktemp)
 bus_file=$(mktemp)
 xvfb_pid=""
 bus_pid=""
+accessibility_group=""
 cleanup() {
+    [ -n "$accessibility_group" ] && kill -- "-$accessibility_group" 2>/dev/null || true
     [ -n "$bus_pid" ] && kill "$bus_pid" 2>/dev/null || true
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
     rm -f "$display_fd_file" "$bus_file"
@@ -29,6 +31,17 @@ export DISPLAY=":$(head -n1 "$display_fd_file")"
 dbus-daemon --session --fork --nopidfile --print-address=1 --print-pid=1 >"$bus_file"
 export DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p "$bus_file")
 bus_pid=$(sed -n 2p "$bus_file")
+
+# The accessibility bus, for the tests that read the windows as a screen reader does; in a
+# process group of its own, so that its bus and registry end with it. The other tests keep the
+# toolkit off it.
+setsid /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+accessibility_group=$!
+for _ in $(seq 100); do
+    dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus org.a11y.Bus.GetAddress \
+        >/dev/null 2>&1 && break
+    sleep 0.1
+done
 export NO_AT_BRIDGE=1
 
 ctest --test-dir build-sanitize -L unit --output-on-failure

@@ -37,7 +37,7 @@ class CompletionPage : public ::testing::Test {
 };
 
 // What the page shows, as the user reads it: texts hidden by their style left out.
-std::string ShownTexts(WebKitWebView* view, const std::string& selector) {
+std::string ShownTextsOf(WebKitWebView* view, const std::string& selector) {
     return Evaluate(view, "[...document.querySelectorAll('" + selector +
                               "')].map(e => e.innerText.trim()).join('|')");
 }
@@ -59,8 +59,8 @@ TEST_F(CompletionPage, SaysOnlyWhatIsTrue) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.header);
         OnThePage(c.sample, [&](COptimizedDlg& dialog, WebKitWebView* view) {
-            EXPECT_EQ(ShownTexts(view, ".program-haed p"), c.header);
-            EXPECT_EQ(ShownTexts(view, ".content-r > span"), c.lines);
+            EXPECT_EQ(ShownTextsOf(view, ".program-haed p"), c.header);
+            EXPECT_EQ(ShownTextsOf(view, ".content-r > span"), c.lines);
             dialog.EndDialog(IDCANCEL);
         });
     }
@@ -84,8 +84,12 @@ DrawnRing RingOf(WebKitWebView* view) {
         ADD_FAILURE() << "the page has no ring";
         return {};
     }
-    return {numbers[0], numbers[1], numbers[0] + numbers[2], numbers[1] + numbers[3],
-            numbers[4], numbers[4] - numbers[5] / 2};
+    return {numbers[0],
+            numbers[1],
+            numbers[0] + numbers[2],
+            numbers[1] + numbers[3],
+            numbers[4],
+            numbers[4] - numbers[5] / 2};
 }
 
 double AngleOf(const DrawnRing& ring, double x, double y) {
@@ -110,18 +114,19 @@ DrawnSegment SegmentOf(WebKitWebView* view, const DrawnRing& ring, const std::st
     DrawnSegment segment;
     segment.shown = ComputedStyle(view, ".segment." + name, "display") != "none";
     segment.label_shown = ComputedStyle(view, ".label." + name, "display") != "none";
-    const std::vector<double> arc = Numbers(OnElement(
-        view, "#" + name + "-arc",
-        "(n => (a => (b => [a.x, a.y, b.x, b.y, n].join(' '))(e.getPointAtLength(n)))"
-        "(e.getPointAtLength(0)))(e.getTotalLength())"));
+    const std::vector<double> arc = Numbers(
+        OnElement(view, "#" + name + "-arc",
+                  "(n => (a => (b => [a.x, a.y, b.x, b.y, n].join(' '))(e.getPointAtLength(n)))"
+                  "(e.getPointAtLength(0)))(e.getTotalLength())"));
     if (arc.size() == 5) {
         segment.from = AngleOf(ring, ring.left + arc[0], ring.top + arc[1]);
         segment.to = AngleOf(ring, ring.left + arc[2], ring.top + arc[3]);
         segment.sweep = arc[4] / ring.radius * 180.0 / 3.14159265358979323846;
     }
-    const std::vector<double> tip = Numbers(OnElement(
-        view, ".label." + name + " .tip",
-        "(r => [r.left + r.width / 2, r.top + r.height / 2].join(' '))(e.getBoundingClientRect())"));
+    const std::vector<double> tip =
+        Numbers(OnElement(view, ".label." + name + " .tip",
+                          "(r => [r.left + r.width / 2, r.top + r.height / 2].join(' "
+                          "'))(e.getBoundingClientRect())"));
     if (tip.size() == 2) {
         segment.tip_angle = AngleOf(ring, tip[0], tip[1]);
         segment.tip_radius = std::hypot(tip[0] - ring.centre_x, tip[1] - ring.centre_y);
@@ -177,15 +182,15 @@ TEST_F(CompletionPage, TheRingDrawsTheSplitOfItsSample) {
         const char* name;
         DWORDLONG total, available;
     } cases[] = {
-        {"2 % used", 50 * kGiB, 49 * kGiB},      {"50 % used", 16 * kGiB, 8 * kGiB},
-        {"87.5 % used", 16 * kGiB, 2 * kGiB},    {"100 % used", 16 * kGiB, 0},
+        {"2 % used", 50 * kGiB, 49 * kGiB},   {"50 % used", 16 * kGiB, 8 * kGiB},
+        {"87.5 % used", 16 * kGiB, 2 * kGiB}, {"100 % used", 16 * kGiB, 0},
         {"0 % used", 16 * kGiB, 16 * kGiB},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const MemorySample sample{c.total, c.available};
-        const double used = 360.0 * static_cast<double>(c.total - c.available) /
-                            static_cast<double>(c.total);
+        const double used =
+            360.0 * static_cast<double>(c.total - c.available) / static_cast<double>(c.total);
         OnThePage(sample, [&](COptimizedDlg& dialog, WebKitWebView* view) {
             const DrawnRing ring = RingOf(view);
             EXPECT_EQ(ComputedStyle(view, ".segment.neutral", "display"), "none");
@@ -316,6 +321,20 @@ TEST_F(CompletionPage, KeysThatWouldMoveTheViewAreCancelled) {
         TypeKey(window, GDK_KEY_Return);
     });
     EXPECT_EQ(result, IDOK);
+}
+
+// Tab focuses the close mark, with a visible ring; Enter on it closes the window as the mark
+// does, not as the window's own Enter would.
+TEST_F(CompletionPage, TheCloseMarkWorksFromTheKeyboard) {
+    const INT_PTR result = OnThePage([](COptimizedDlg& dialog, WebKitWebView* view) {
+        GtkWindow* window = NativeOf(dialog)->window();
+        TypeKey(window, GDK_KEY_Tab);
+        ASSERT_TRUE(WaitUntil(
+            [view] { return Evaluate(view, "document.activeElement.id") == "ButtonCancel"; }));
+        EXPECT_EQ(ComputedStyle(view, "#ButtonCancel", "outline-style"), "solid");
+        TypeKey(window, GDK_KEY_Return);
+    });
+    EXPECT_EQ(result, IDCANCEL);
 }
 
 }  // namespace

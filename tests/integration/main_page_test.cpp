@@ -195,6 +195,41 @@ TEST_F(MainPage, KeysThatWouldMoveTheViewAreCancelled) {
     });
 }
 
+// The keyboard alone: Tab reaches the close mark, then "Start Optimization", each with a
+// visible focus ring (which the links ease in); Enter starts a run; while it counts, Tab reaches
+// "Cancel", and Enter on it cancels the run.
+TEST_F(MainPage, TabTabEnterStartsARunAndTabReachesCancel) {
+    OnThePage([this](WebKitWebView* view) {
+        GtkWindow* window = NativeOf(dialog)->window();
+        const auto focused = [view] { return Evaluate(view, "document.activeElement.id"); };
+        const auto focus_ring = [view] {
+            return Evaluate(view,
+                            "(e => e.matches(':focus-visible') + ' ' + getComputedStyle(e)"
+                            ".outlineStyle + ' ' + getComputedStyle(e).outlineWidth)"
+                            "(document.activeElement)");
+        };
+        EXPECT_EQ(ComputedStyle(view, "#run", "outline-style"), "none");
+        TypeKey(window, GDK_KEY_Tab);
+        ASSERT_TRUE(WaitUntil([&] { return focused() == "ButtonCancel"; })) << focused();
+        EXPECT_TRUE(WaitUntil([&] { return focus_ring() == "true solid 2px"; })) << focus_ring();
+        TypeKey(window, GDK_KEY_Tab);
+        ASSERT_TRUE(WaitUntil([&] { return focused() == "run"; })) << focused();
+        EXPECT_TRUE(WaitUntil([&] { return focus_ring() == "true solid 2px"; })) << focus_ring();
+        TypeKey(window, GDK_KEY_Return);
+        ASSERT_TRUE(WaitUntil([] { return RunState == kRunStateRunning; }));
+        ASSERT_TRUE(WaitUntil([view] { return !Displayed(view, ".start"); }));
+        EXPECT_GT(Percent(view), 0);
+        for (int press = 0; press < 3 && focused() != "stop"; ++press) {
+            TypeKey(window, GDK_KEY_Tab);
+            PumpFor(200);
+        }
+        ASSERT_EQ(focused(), "stop");
+        EXPECT_TRUE(WaitUntil([&] { return focus_ring() == "true solid 2px"; })) << focus_ring();
+        TypeKey(window, GDK_KEY_Return);
+        ASSERT_TRUE(WaitUntil([] { return RunState == kRunStateCancelled; }));
+    });
+}
+
 TEST_F(MainPage, LayoutAsDesigned) {
     OnThePage([](WebKitWebView* view) {
         EXPECT_EQ(LayoutBox(view, ".program-wind").width, 717);

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 
 #include "gtk_harness.h"
 #include "platform/gtk/web_page_view.h"
@@ -76,6 +77,41 @@ Shown FiguresIn(WebKitWebView* view) {
 
 const Shown kUnmeasured{"--", "--", "--"};
 
+// What the completion page says of the sample: its header's second line, the words of its ring
+// and which of its band's segments it draws.
+struct CompletionAccount {
+    std::string header, ring, segments;
+    bool operator==(const CompletionAccount&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const CompletionAccount& account) {
+    return out << account.header << " / " << account.ring << " / " << account.segments;
+}
+
+CompletionAccount AccountIn(WebKitWebView* view) {
+    return {Evaluate(view, "document.querySelector('.program-haed p + p').innerText.trim()"),
+            Evaluate(view, "document.querySelector('.ring').getAttribute('aria-label')"),
+            Evaluate(view,
+                     "[...document.querySelectorAll('.segment')].filter(s => "
+                     "getComputedStyle(s).display != 'none').map(s => s.classList[1]).join(' ')")};
+}
+
+// Runs a run to its end and gives the main page's post-run figures and the completion page's
+// account, both read while the completion window is open.
+std::pair<Shown, CompletionAccount> RunToCompletion(WebKitWebView* main_view) {
+    Shown after_run;
+    CompletionAccount account;
+    Watch completion([] { return ShownCompletionPage() != nullptr; },
+                     [&] {
+                         after_run = FiguresIn(main_view);
+                         account = AccountIn(ShownCompletionPage());
+                         Click(ShownCompletionPage(), "ButtonCancel");
+                     });
+    Click(main_view, "run");
+    EXPECT_TRUE(WaitUntil([&] { return completion.done() && RunState == 'p'; }, 20000));
+    return {after_run, account};
+}
+
 TEST(MemoryStatusOutage, TheFiguresShowDashesUntilAStatusCanBeReadAndNumbersAfterIt) {
     ASSERT_TRUE(InPrivateMountNamespace())
         << "this test mounts over /proc/meminfo; run it through in_private_mounts.sh";
@@ -91,19 +127,17 @@ TEST(MemoryStatusOutage, TheFiguresShowDashesUntilAStatusCanBeReadAndNumbersAfte
         ASSERT_TRUE(WaitUntil([&] { return FiguresIn(main_view) == kUnmeasured; }))
             << FiguresIn(main_view);
 
-        // Readable again before the run ends: the post-run figures are this status's.
+        // Readable again before the run ends: the post-run figures are this status's, and the
+        // completion page draws and states the same split.
         status.Say(
             "MemTotal:        8388608 kB\nMemFree:          524288 kB\n"
             "MemAvailable:    6291456 kB\n");
-        Shown after_run;
-        Watch completion([] { return ShownCompletionPage() != nullptr; },
-                         [&] {
-                             after_run = FiguresIn(main_view);
-                             Click(ShownCompletionPage(), "ButtonCancel");
-                         });
-        Click(main_view, "run");
-        ASSERT_TRUE(WaitUntil([&] { return completion.done() && RunState == 'p'; }, 20000));
+        const auto [after_run, account] = RunToCompletion(main_view);
         EXPECT_EQ(after_run, (Shown{"8.00", "6.00", "2.00"}));
+        EXPECT_EQ(account, (CompletionAccount{"YOUR MEMORY FIGURES ARE UP TO DATE",
+                                              "Used memory 2.00 GB, free memory 6.00 GB, of "
+                                              "8.00 GB",
+                                              "used free"}));
 
         // A status without MemAvailable at the five-minute tick: dashes again, and the
         // program goes on with its page bound and the timer stopped.
@@ -113,6 +147,13 @@ TEST(MemoryStatusOutage, TheFiguresShowDashesUntilAStatusCanBeReadAndNumbersAfte
             << FiguresIn(main_view);
         EXPECT_TRUE(dialog.IsDocumentBound());
         EXPECT_EQ(platform::WindowTimerInterval(&dialog, kRunTimerId), 0u);
+
+        // A run that ends while the status is unreadable: no split, and the page says so.
+        const auto [unread_run, unread_account] = RunToCompletion(main_view);
+        EXPECT_EQ(unread_run, kUnmeasured);
+        EXPECT_EQ(unread_account,
+                  (CompletionAccount{"YOUR MEMORY FIGURES COULD NOT BE READ",
+                                     "Your memory figures could not be read", "neutral"}));
         Click(main_view, "ButtonCancel");
     });
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);

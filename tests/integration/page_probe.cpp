@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <sstream>
 
 namespace harness {
 
@@ -15,6 +16,26 @@ std::string ComputedStyle(WebKitWebView* view, const std::string& selector,
                           const std::string& property, const std::string& pseudo) {
     return OnElement(view, selector,
                      "getComputedStyle(e, '" + pseudo + "').getPropertyValue('" + property + "')");
+}
+
+std::vector<std::string> ShownTexts(WebKitWebView* view) {
+    const std::string joined =
+        Evaluate(view,
+                 "(() => { const texts = [];"
+                 " const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);"
+                 " for (let node = walker.nextNode(); node; node = walker.nextNode()) {"
+                 "  const parent = node.parentElement;"
+                 "  if (parent.closest('script, [role=img], [aria-hidden=true]') ||"
+                 "      !parent.checkVisibility()) { continue; }"
+                 "  const text = node.textContent.replace(/\\s+/g, ' ').trim();"
+                 "  if (text) { texts.push(text); } }"
+                 " return texts.join('\\n'); })()");
+    std::vector<std::string> texts;
+    std::istringstream lines(joined);
+    for (std::string line; std::getline(lines, line);) {
+        texts.push_back(line);
+    }
+    return texts;
 }
 
 std::vector<double> Numbers(const std::string& text) {
@@ -30,9 +51,9 @@ std::vector<double> Numbers(const std::string& text) {
 }
 
 Box LayoutBox(WebKitWebView* view, const std::string& selector) {
-    const std::vector<double> numbers = Numbers(
-        OnElement(view, selector,
-                  "(r => [r.left, r.top, r.width, r.height].join(' '))(e.getBoundingClientRect())"));
+    const std::vector<double> numbers = Numbers(OnElement(
+        view, selector,
+        "(r => [r.left, r.top, r.width, r.height].join(' '))(e.getBoundingClientRect())"));
     if (numbers.size() != 4) {
         ADD_FAILURE() << "no layout box for " << selector;
         return {};

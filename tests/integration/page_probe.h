@@ -26,6 +26,10 @@ Box LayoutBox(WebKitWebView* view, const std::string& selector);
 // The natural size of a picture of the bundle, as "WIDTHxHEIGHT", or "error".
 std::string NaturalSize(WebKitWebView* view, const std::string& address);
 
+// The texts the page shows, in document order: every rendered text, each with its white space
+// collapsed; texts that a picture's alternative stands for are left out.
+std::vector<std::string> ShownTexts(WebKitWebView* view);
+
 // Numbers separated by spaces, as a page's script joins them.
 std::vector<double> Numbers(const std::string& text);
 

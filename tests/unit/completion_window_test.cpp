@@ -98,10 +98,15 @@ TEST_F(CompletionWindow, HandsItsPageTheSampleItWasGiven) {
         std::optional<MemorySample> sample;
         std::vector<std::pair<std::string, std::string>> content;
     } cases[] = {
-        {kSample, {{"totalmem", "8.00"}, {"freemem", "6.00"}, {"usedmem", "2.00"},
-                   {"usedshare", "0.250000"}}},
+        {kSample,
+         {{"totalmem", "8.00"},
+          {"freemem", "6.00"},
+          {"usedmem", "2.00"},
+          {"usedshare", "0.250000"}}},
         {MemorySample{23 * kGiB, 23 * kGiB - kGiB / 2},
-         {{"totalmem", "23.00"}, {"freemem", "22.50"}, {"usedmem", "0.50"},
+         {{"totalmem", "23.00"},
+          {"freemem", "22.50"},
+          {"usedmem", "0.50"},
           {"usedshare", "0.021739"}}},
         {std::nullopt,
          {{"totalmem", "--"}, {"freemem", "--"}, {"usedmem", "--"}, {"usedshare", "--"}}},

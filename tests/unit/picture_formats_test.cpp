@@ -236,9 +236,9 @@ bool Shows(Rgba p, Look look) {
 }
 
 const char* NameOf(Look look) {
-    constexpr const char* kNames[] = {"transparent", "opaque", "white",     "light grey", "green",
-                                      "#0099cc",     "blue",   "deep navy", "bright cyan",
-                                      "shadow"};
+    constexpr const char* kNames[] = {"transparent", "opaque",  "white", "light grey",
+                                      "green",       "#0099cc", "blue",  "deep navy",
+                                      "bright cyan", "shadow"};
     return kNames[static_cast<int>(look)];
 }
 

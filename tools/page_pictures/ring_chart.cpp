@@ -66,7 +66,8 @@ void DrawCentre(cairo_t* cr, const Ring& ring) {
 
 // The page's drawing of the band lies on this ring: centre (139, 119), radii 41 to 63.
 void DrawRingStaticParts(cairo_t* cr, int width, int height) {
-    const Ring ring{.cx = std::round(width * 0.575), .cy = height - 78.0, .outer = 63.0, .inner = 41.0};
+    const Ring ring{
+        .cx = std::round(width * 0.575), .cy = height - 78.0, .outer = 63.0, .inner = 41.0};
     DrawShadow(cr, ring);
     DrawCentre(cr, ring);
 }
