@@ -63,11 +63,10 @@
         var tip = point(tipAngle(Number(label.dataset.toward), from, to)).split(" ");
         label.querySelector(".leader").setAttribute("d",
             label.dataset.rule + " L" + tip[0] + " " + tip[1]);
-        var dots = label.querySelectorAll("circle");
-        for (var i = 0; i < dots.length; ++i) {
-            dots[i].setAttribute("cx", tip[0]);
-            dots[i].setAttribute("cy", tip[1]);
-        }
+        // Moved as a group: the engine kept some memory of every page whose circles' centres
+        // were set one by one.
+        label.querySelector(".dot").setAttribute("transform",
+            "translate(" + tip[0] + " " + tip[1] + ")");
     }
 
     function draw() {
