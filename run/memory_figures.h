@@ -1,4 +1,5 @@
-// The three figures the main page shows: total, free and used physical memory in gigabytes.
+// The memory figures both pages show: total, free and used physical memory in gigabytes, made
+// from one reading of the memory status, and the used share the completion page draws.
 #pragma once
 
 #include <optional>
