@@ -5,7 +5,9 @@
 #include <optional>
 #include <string>
 
-#include "platform/afx.h"
+#include "platform/wintypes.h"
+
+class CDHtmlDialog;
 
 struct MemoryFigures {
     std::wstring total;

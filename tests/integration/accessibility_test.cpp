@@ -75,10 +75,6 @@ ShownFigures FiguresIn(WebKitWebView* view) {
     return {InnerHtml(view, "totalmem"), InnerHtml(view, "usedmem"), InnerHtml(view, "freemem")};
 }
 
-int Percent(WebKitWebView* view) {
-    return std::atoi(OnElement(view, ".percent", "e.textContent").c_str());
-}
-
 class MainPageSpoken : public ::testing::Test {
   protected:
     MainPageSpoken() { AfxGetApp()->m_pMainWnd = &dialog; }

@@ -17,10 +17,6 @@ constexpr unsigned kFadeMs = 600;
 // A count runs 101 ticks of 80 ms.
 constexpr unsigned kCountMs = 8080;
 
-int Percent(WebKitWebView* view) {
-    return std::atoi(OnElement(view, ".percent", "e.textContent").c_str());
-}
-
 std::string FillWidth(WebKitWebView* view) {
     return OnElement(view, ".progress-bar span", "e.style.width");
 }

@@ -105,6 +105,10 @@ Colour PageSnapshot::At(double x, double y) const {
             static_cast<int>(pixel & 0xff)};
 }
 
+int Percent(WebKitWebView* view) {
+    return std::atoi(OnElement(view, ".percent", "e.textContent").c_str());
+}
+
 std::string NaturalSize(WebKitWebView* view, const std::string& address) {
     return AwaitSettled(view,
                         "settle => { const i = new Image(); i.onload = () => "

@@ -23,6 +23,9 @@ struct Box {
 };
 Box LayoutBox(WebKitWebView* view, const std::string& selector);
 
+// The count the main page's progress shows, as a number.
+int Percent(WebKitWebView* view);
+
 // The natural size of a picture of the bundle, as "WIDTHxHEIGHT", or "error".
 std::string NaturalSize(WebKitWebView* view, const std::string& address);
 
