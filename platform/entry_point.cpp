@@ -3,9 +3,11 @@
 #include <glib.h>
 
 #include "platform/gtk/toolkit_start.h"
+#include "platform/module_path.h"
 #include "platform/winapp.h"
 
 int main() {
+    platform::ModulePathUtf8();
     // The program keeps no files; the GL driver would otherwise keep a shader cache in the
     // user's cache folder.
     g_setenv("MESA_SHADER_CACHE_DISABLE", "true", TRUE);

@@ -8,13 +8,24 @@
 
 namespace platform {
 
-std::string ModulePathUtf8() {
+namespace {
+
+std::string ReadModulePath() {
     char path[PATH_MAX];
     const ssize_t length = readlink("/proc/self/exe", path, sizeof path);
     if (length <= 0 || static_cast<std::size_t>(length) >= sizeof path) {
         return {};
     }
     return std::string(path, static_cast<std::size_t>(length));
+}
+
+}  // namespace
+
+// Read once: once a package upgrade has replaced the file, the link names a deleted file, and
+// the window's own page address would no longer match it.
+const std::string& ModulePathUtf8() {
+    static const std::string path = ReadModulePath();
+    return path;
 }
 
 }  // namespace platform

@@ -7,8 +7,9 @@
 
 namespace platform {
 
-// Empty when the path cannot be read.
-std::string ModulePathUtf8();
+// The path as it was when the program started (the first call, which the entry point makes);
+// empty when it could not be read.
+const std::string& ModulePathUtf8();
 
 }  // namespace platform
 

@@ -15,6 +15,10 @@ void TuneEngineEnvironment() {
     // and makes the page's process read its whole memory map every 30 seconds: nearly all the
     // CPU the program used while idle. The two small pages hold little worth shedding.
     g_setenv("WEBKIT_DISABLE_MEMORY_PRESSURE_MONITOR", "1", FALSE);
+    // Either variable, set for some other program, would open the engine's remote inspector on
+    // its port, and any local user could then run script in the program's pages.
+    g_unsetenv("WEBKIT_INSPECTOR_HTTP_SERVER");
+    g_unsetenv("WEBKIT_INSPECTOR_SERVER");
 }
 
 }  // namespace platform::gtk

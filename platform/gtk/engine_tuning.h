@@ -4,7 +4,8 @@
 
 namespace platform::gtk {
 
-// Sets each variable unless the user's environment already gives it.
+// Sets each tuning variable unless the user's environment already gives it, and clears the
+// variables that would open the engine to other programs.
 void TuneEngineEnvironment();
 
 }  // namespace platform::gtk
