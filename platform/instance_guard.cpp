@@ -28,8 +28,6 @@ constexpr guint32 kDoNotQueue = 4;
 constexpr guint32 kPrimaryOwner = 1;
 constexpr guint32 kAlreadyOwner = 4;
 constexpr guint32 kExists = 3;
-// Another user may squat on a socket name; the guard then moves on to the next one.
-constexpr int kSocketNameAttempts = 16;
 
 // A bus name element allows letters, digits, '_' and '-'; anything else is spelled in hex.
 std::string BusNameFor(const std::string& name) {
@@ -72,7 +70,7 @@ Outcome TakeBusName(KernelObject& mutex) {
     return answer == kExists ? Outcome::HeldElsewhere : Outcome::Unavailable;
 }
 
-sockaddr_un AbstractAddress(const std::string& name, int attempt, socklen_t& length) {
+sockaddr_un AbstractAddress(const std::string& name, unsigned attempt, socklen_t& length) {
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     const std::string text = "quillbright-mutex-" + std::to_string(getuid()) + "-" +
@@ -83,8 +81,10 @@ sockaddr_un AbstractAddress(const std::string& name, int attempt, socklen_t& len
     return address;
 }
 
-// The user id of whoever listens on the address, or -1 when nobody answers.
-long HolderOf(const sockaddr_un& address, socklen_t length) {
+// The user id of whoever listens on the name, or -1 when nobody answers.
+long ListenerOf(const std::string& name, unsigned attempt) {
+    socklen_t length = 0;
+    const sockaddr_un address = AbstractAddress(name, attempt, length);
     const int probe = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (probe < 0) {
         return -1;
@@ -101,6 +101,34 @@ long HolderOf(const sockaddr_un& address, socklen_t length) {
     return uid;
 }
 
+// The holder of a name that could not be bound. A copy of this program listens a moment after
+// it binds, so a name that nobody answers on is asked again once before it counts as another
+// user's.
+long HolderOf(const std::string& name, unsigned attempt) {
+    const long listener = ListenerOf(name, attempt);
+    if (listener >= 0) {
+        return listener;
+    }
+    g_usleep(2 * G_TIME_SPAN_MILLISECOND);
+    return ListenerOf(name, attempt);
+}
+
+bool IsThisUser(long uid) { return uid == static_cast<long>(getuid()); }
+
+// A copy of this user's that started while more names were squatted holds a later name, beyond
+// the squatted ones that follow this name; the names a copy may hold end where nobody answers.
+bool HeldByThisUserFurtherOn(const std::string& name, unsigned first) {
+    for (unsigned attempt = first;; ++attempt) {
+        const long listener = ListenerOf(name, attempt);
+        if (listener < 0) {
+            return false;
+        }
+        if (IsThisUser(listener)) {
+            return true;
+        }
+    }
+}
+
 gboolean TurnAwayProbe(gint fd, GIOCondition, gpointer) {
     const int connection = accept4(fd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
     if (connection >= 0) {
@@ -109,8 +137,11 @@ gboolean TurnAwayProbe(gint fd, GIOCondition, gpointer) {
     return G_SOURCE_CONTINUE;
 }
 
+// Abstract socket names carry no permissions, so another user may squat on any of them; the
+// guard moves on past each squatted name, with no limit, so that squatting can delay a start
+// but never refuse it.
 Outcome TakeAbstractSocket(KernelObject& mutex) {
-    for (int attempt = 0; attempt < kSocketNameAttempts; ++attempt) {
+    for (unsigned attempt = 0;; ++attempt) {
         socklen_t length = 0;
         const sockaddr_un address = AbstractAddress(mutex.name, attempt, length);
         const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
@@ -119,17 +150,56 @@ Outcome TakeAbstractSocket(KernelObject& mutex) {
         }
         if (bind(fd, reinterpret_cast<const sockaddr*>(&address), length) == 0 &&
             listen(fd, 8) == 0) {
+            if (HeldByThisUserFurtherOn(mutex.name, attempt + 1)) {
+                close(fd);
+                return Outcome::HeldElsewhere;
+            }
             mutex.socket_fd = fd;
             mutex.accept_watch = g_unix_fd_add(fd, G_IO_IN, TurnAwayProbe, nullptr);
             return Outcome::Taken;
         }
         close(fd);
-        const long holder = HolderOf(address, length);
-        if (holder == static_cast<long>(getuid())) {
+        if (IsThisUser(HolderOf(mutex.name, attempt))) {
             return Outcome::HeldElsewhere;
         }
     }
-    return Outcome::Unavailable;
+}
+
+void ReleaseBusName(KernelObject& mutex) {
+    GVariant* reply = g_dbus_connection_call_sync(
+        mutex.bus, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+        "ReleaseName", g_variant_new("(s)", BusNameFor(mutex.name).c_str()),
+        G_VARIANT_TYPE("(u)"), G_DBUS_CALL_FLAGS_NONE, -1, nullptr, nullptr);
+    if (reply != nullptr) {
+        g_variant_unref(reply);
+    }
+    g_object_unref(mutex.bus);
+    mutex.bus = nullptr;
+}
+
+void ReleaseAbstractSocket(KernelObject& mutex) {
+    g_source_remove(mutex.accept_watch);
+    close(mutex.socket_fd);
+    mutex.socket_fd = -1;
+    mutex.accept_watch = 0;
+}
+
+// The socket is always taken, so that a copy that reaches no bus still meets one that does;
+// the bus name, where a bus answers, is a second lock that no other user can squat on.
+Outcome TakeGuard(KernelObject& mutex) {
+    const Outcome socket = TakeAbstractSocket(mutex);
+    if (socket == Outcome::HeldElsewhere) {
+        return socket;
+    }
+    const Outcome bus = TakeBusName(mutex);
+    if (bus == Outcome::HeldElsewhere) {
+        if (socket == Outcome::Taken) {
+            ReleaseAbstractSocket(mutex);
+        }
+        return bus;
+    }
+    return socket == Outcome::Taken || bus == Outcome::Taken ? Outcome::Taken
+                                                               : Outcome::Unavailable;
 }
 
 // Handles stay open until the process ends, as the kernel's would.
@@ -158,11 +228,7 @@ DWORD WaitForSingleObject(HANDLE handle, DWORD /*timeout_ms*/) {
     if (handle->bus != nullptr || handle->socket_fd >= 0) {
         return WAIT_OBJECT_0;
     }
-    Outcome outcome = TakeBusName(*handle);
-    if (outcome == Outcome::Unavailable) {
-        outcome = TakeAbstractSocket(*handle);
-    }
-    switch (outcome) {
+    switch (TakeGuard(*handle)) {
         case Outcome::Taken:
             return WAIT_OBJECT_0;
         case Outcome::HeldElsewhere:
@@ -174,27 +240,14 @@ DWORD WaitForSingleObject(HANDLE handle, DWORD /*timeout_ms*/) {
 }
 
 BOOL ReleaseMutex(HANDLE handle) {
-    if (handle == nullptr) {
+    if (handle == nullptr || (handle->bus == nullptr && handle->socket_fd < 0)) {
         return FALSE;
     }
     if (handle->bus != nullptr) {
-        GVariant* reply = g_dbus_connection_call_sync(
-            handle->bus, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
-            "ReleaseName", g_variant_new("(s)", BusNameFor(handle->name).c_str()),
-            G_VARIANT_TYPE("(u)"), G_DBUS_CALL_FLAGS_NONE, -1, nullptr, nullptr);
-        if (reply != nullptr) {
-            g_variant_unref(reply);
-        }
-        g_object_unref(handle->bus);
-        handle->bus = nullptr;
-        return TRUE;
+        ReleaseBusName(*handle);
     }
     if (handle->socket_fd >= 0) {
-        g_source_remove(handle->accept_watch);
-        close(handle->socket_fd);
-        handle->socket_fd = -1;
-        handle->accept_watch = 0;
-        return TRUE;
+        ReleaseAbstractSocket(*handle);
     }
-    return FALSE;
+    return TRUE;
 }

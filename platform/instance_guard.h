@@ -1,7 +1,6 @@
-// Named mutexes, one per user session: a name on the user's D-Bus session bus, taken without
-// queueing; where no session bus answers, an abstract Unix socket whose name holds the user id.
-// Either way the kernel or the bus releases the name when the process ends, and no file is
-// written.
+// Named mutexes, one per user session: an abstract Unix socket whose name holds the user id, and
+// where the user's D-Bus session bus answers, also a name on it, taken without queueing. The
+// kernel and the bus release them when the process ends, and no file is written.
 #pragma once
 
 #include "platform/wintypes.h"

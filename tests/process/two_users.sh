@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # One copy per user, not per machine: a copy run by user nobody in a session of its own runs
-# beside this user's copy; and with no session bus, a socket that nobody holds under the name
-# this user's guard tries first does not stop this user's copies from starting, nor from being
-# turned away when one already runs. Needs root, to act as nobody.
+# beside this user's copy; and sockets that nobody holds under the names this user's guard tries
+# first, some listening and some not, more of them than any fixed number of tries would pass, do
+# not stop this user's copies from starting, nor from being turned away when one already runs.
+# Needs root, to act as nobody.
 source "$(dirname "$0")/lib.sh"
 
 readonly OTHER_USER=nobody
@@ -75,30 +76,37 @@ check_equal "windows titled $WINDOW_TITLE" 2 "$(window_count)"
 close_with_key "$OTHER_USER's copy" Escape "$other" "$other_session"
 close_with_key "root's copy" Escape "$own"
 
-note "no session bus, and $OTHER_USER holding root's first socket name"
+readonly SQUATTED_NAMES=64
+note "no session bus, and $OTHER_USER holding root's first $SQUATTED_NAMES socket names"
 export DBUS_SESSION_BUS_ADDRESS=$NO_SESSION_BUS
-squatted=$(guard_socket_name "$(id -u)" 0)
+squatted=()
+for turn in $(seq 0 $((SQUATTED_NAMES - 1))); do
+    squatted+=("$(guard_socket_name "$(id -u)" "$turn")")
+done
 start_copy "${as_other_user[@]}" "${other_environment[@]}" python3 -c '
 import signal, socket, sys
-holder = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
-holder.bind("\0" + sys.argv[1])
-holder.listen(8)
+holders = []
+for turn, name in enumerate(sys.argv[1:]):
+    holder = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+    holder.bind("\0" + name)
+    if turn % 2 == 0:
+        holder.listen(8)
+    holders.append(holder)
 print("holding", flush=True)
 signal.pause()
-' "$squatted"
+' "${squatted[@]}"
 squatter=$copy_pid
 squatter_log=$copy_log
 squatter_holds_or_ended() { grep -q holding "$squatter_log" || has_ended "$squatter"; }
 poll_until "$START_TIMEOUT" squatter_holds_or_ended
 grep -q holding "$squatter_log" || {
     show_log "$squatter_log"
-    abort "$OTHER_USER holds the socket name $squatted"
+    abort "$OTHER_USER holds the socket names from @${squatted[0]}"
 }
-note "$OTHER_USER holds @$squatted"
 
 start_copy "$PROGRAM"
 first=$copy_pid
-expect_window_shown "root's copy beside $OTHER_USER's socket" || finish
+expect_window_shown "root's copy beside $OTHER_USER's sockets" || finish
 start_copy "$PROGRAM"
 expect_refused "a second copy of root's"
 close_with_key "root's copy" Escape "$first"
