@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/gtk/engine_sandbox.h"
 #include "platform/module_path.h"
 #include "platform/resource_bundle.h"
 #include "platform/served_resource.h"
@@ -58,6 +59,7 @@ WebKitWebContext* CreateContext() {
     // them.
     webkit_web_context_set_cache_model(context, WEBKIT_CACHE_MODEL_DOCUMENT_BROWSER);
     webkit_web_context_set_spell_checking_enabled(context, FALSE);
+    ConfineWebProcesses(context);
     webkit_web_context_register_uri_scheme(context, "res", ServeResource, nullptr, nullptr);
     WebKitSecurityManager* security = webkit_web_context_get_security_manager(context);
     webkit_security_manager_register_uri_scheme_as_secure(security, "res");

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "platform/gtk/toolkit_start.h"
 #include "platform/gtk/web_page_view.h"
@@ -174,8 +175,12 @@ WebKitWebView* ShownCompletionPage() {
     return views.size() == 2 && RevealedWindowOf(views.back()) != nullptr ? views.back() : nullptr;
 }
 
-std::vector<pid_t> WebProcessesOf(pid_t parent) {
-    std::vector<pid_t> children;
+std::vector<pid_t> WebProcessesBelow(pid_t ancestor) {
+    struct Process {
+        pid_t parent;
+        std::string name;
+    };
+    std::map<pid_t, Process> processes;
     for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
         const std::string name = entry.path().filename();
         if (name.find_first_not_of("0123456789") != std::string::npos) {
@@ -184,16 +189,30 @@ std::vector<pid_t> WebProcessesOf(pid_t parent) {
         std::ifstream stat(entry.path() / "stat");
         std::string pid, comm, state;
         pid_t ppid = 0;
-        if (stat >> pid >> comm >> state >> ppid && ppid == parent &&
-            comm.find("WebKitWebProces") != std::string::npos) {
-            children.push_back(std::stoi(pid));
+        if (stat >> pid >> comm >> state >> ppid) {
+            processes[std::stoi(pid)] = Process{ppid, comm};
         }
     }
-    return children;
+    const auto descends = [&](pid_t pid) {
+        for (auto found = processes.find(pid); found != processes.end();
+             found = processes.find(found->second.parent)) {
+            if (found->second.parent == ancestor) {
+                return true;
+            }
+        }
+        return false;
+    };
+    std::vector<pid_t> web_processes;
+    for (const auto& [pid, process] : processes) {
+        if (process.name == "(WebKitWebProces)" && descends(pid)) {
+            web_processes.push_back(pid);
+        }
+    }
+    return web_processes;
 }
 
 bool KillWebProcesses() {
-    const std::vector<pid_t> processes = WebProcessesOf(getpid());
+    const std::vector<pid_t> processes = WebProcessesBelow(getpid());
     for (const pid_t process : processes) {
         kill(process, SIGKILL);
     }

@@ -67,8 +67,9 @@ std::string InnerHtml(WebKitWebView* view, const std::string& id);
 // Focuses the window and types the key on the server's test keyboard, as a user would.
 void TypeKey(GtkWindow* window, guint key, bool with_alt = false);
 
-// The engine's web processes that `parent` started.
-std::vector<pid_t> WebProcessesOf(pid_t parent);
+// The engine's web processes among the descendants of `ancestor` (the engine's sandbox starts
+// them below launchers of its own).
+std::vector<pid_t> WebProcessesBelow(pid_t ancestor);
 // Kills them outright, as a crash would end them; false when there were none.
 bool KillWebProcesses();
 

@@ -87,6 +87,18 @@ descendants() {
     done
 }
 
+readonly WEB_PROCESS_NAME=WebKitWebProces # the kernel keeps 15 characters of a process's name
+
+# The process that runs the pages of the program with the given id: a descendant, since the
+# engine starts it inside its sandbox.
+web_process_of() {
+    local pid
+    for pid in $(descendants "$1"); do
+        [ "$(cat "/proc/$pid/comm" 2>/dev/null)" = "$WEB_PROCESS_NAME" ] && echo "$pid" && return 0
+    done
+    return 1
+}
+
 # Ends the processes of the given ids and all their descendants: asked first, then forced.
 end_processes() {
     local pid below tree=()
@@ -300,6 +312,46 @@ close_with_key() {
         return
     fi
     check_equal "$what ends after $key with exit code" 0 "$exit_code"
+}
+
+# type_in WINDOW KEY...: gives the window the keyboard focus and types the keys, one by one.
+type_in() {
+    local window=$1
+    shift
+    timeout "$EXIT_TIMEOUT" xdotool windowfocus --sync "$window" || return 1
+    xdotool key --delay 100 "$@"
+}
+
+# Mapped windows of the process, whatever their titles.
+shown_windows_of() { xdotool search --onlyvisible --pid "$1" 2>/dev/null; }
+
+# expect_page_back_after_its_process_dies PROGRAM_PID WINDOW: kills the process that runs the
+# program's pages and checks that a new one starts and the window's page is painted again. The
+# window is moved off the screen and back once the page's process has been replaced, so that
+# what the marker point shows then is painted afresh rather than left over from before.
+expect_page_back_after_its_process_dies() {
+    local program=$1 window=$2 killed colour X Y
+    killed=$(web_process_of "$program") || {
+        fail "the copy runs its page in a process named $WEB_PROCESS_NAME"
+        return 1
+    }
+    note "killing the page's process $killed"
+    kill -KILL "$killed"
+    runs_new_web_process() {
+        local current
+        current=$(web_process_of "$program") && [ "$current" != "$killed" ]
+    }
+    check "a new page process starts" poll_until "$START_TIMEOUT" runs_new_web_process
+    check "the copy is still running" is_running "$program"
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    move_off_screen "$window"
+    colour=$(marker_point_colour)
+    if [ "$colour" = "$MARKER_COLOUR" ]; then
+        fail "moving the window off the screen uncovers the marker point (it still shows $colour)"
+        return 1
+    fi
+    xdotool windowmove --sync "$window" "$X" "$Y"
+    check_marker "the page is painted again"
 }
 
 # Moves a window past the right edge of the screen, so that the marker point shows what lies behind.
