@@ -131,6 +131,17 @@ void GtkNativeWindow::Show(NativeWindow* owner) {
     Reveal();
 }
 
+void GtkNativeWindow::ReplacePageWithMessage(const char* message) {
+    if (GtkWidget* page = gtk_bin_get_child(GTK_BIN(window_))) {
+        gtk_container_remove(GTK_CONTAINER(window_), page);
+    }
+    GtkWidget* label = gtk_label_new(message);
+    gtk_label_set_line_wrap(GTK_LABEL(label), TRUE);
+    gtk_container_add(GTK_CONTAINER(window_), label);
+    gtk_widget_show(label);
+    PagePainted();
+}
+
 void GtkNativeWindow::PagePainted() {
     page_painted_ = true;
     if (shown_) {

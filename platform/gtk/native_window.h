@@ -29,6 +29,8 @@ class GtkNativeWindow final : public NativeWindow {
     // The page view fills the window and decides when it is revealed.
     void AttachPage(GtkWidget* view);
     void PagePainted();
+    // Puts a plain message in the page's place, for a page that cannot be shown.
+    void ReplacePageWithMessage(const char* message);
     bool revealed() const { return revealed_; }
 
   private:

@@ -15,6 +15,19 @@ namespace platform::gtk {
 
 namespace {
 
+// A web process that keeps ending is not started again and again: each reload after the first
+// waits twice as long as the one before, and once the page's process has ended this many times
+// within a minute, a plain message takes the page's place for good.
+constexpr std::size_t kDeathsBeforeGivingUp = 5;
+constexpr gint64 kDeathsWindow = 60 * G_TIME_SPAN_SECOND;
+constexpr guint kSecondReloadDelayMs = 500;
+constexpr char kPageFailureMessage[] = "The page could not be shown.";
+
+// The wait before the page's load starts again after its process ended `deaths` times lately.
+guint ReloadDelayMs(std::size_t deaths) {
+    return deaths <= 1 ? 0 : kSecondReloadDelayMs << (deaths - 2);
+}
+
 // A new view is related to a live one so that all share one web process.
 std::vector<WebKitWebView*>& LiveViews() {
     static std::vector<WebKitWebView*> views;
@@ -281,9 +294,29 @@ void WebPageView::OnWebProcessTerminated(WebKitWebView*, WebKitWebProcessTermina
                                          gpointer self) {
     auto* page = static_cast<WebPageView*>(self);
     if (reason != WEBKIT_WEB_PROCESS_TERMINATED_BY_API && !page->address_.empty()) {
-        page->events_.OnNavigationStarting();
-        webkit_web_view_load_uri(page->view_, page->address_.c_str());
+        page->ReloadAfterDeath();
     }
+}
+
+void WebPageView::ReloadAfterDeath() {
+    const gint64 now = g_get_monotonic_time();
+    std::erase_if(recent_deaths_, [now](gint64 death) { return now - death > kDeathsWindow; });
+    recent_deaths_.push_back(now);
+    events_.OnNavigationStarting();
+    if (pending_load_ != 0) {
+        g_source_remove(pending_load_);
+        pending_load_ = 0;
+    }
+    if (recent_deaths_.size() >= kDeathsBeforeGivingUp) {
+        host_.ReplacePageWithMessage(kPageFailureMessage);
+        return;
+    }
+    const guint delay = ReloadDelayMs(recent_deaths_.size());
+    if (delay == 0) {
+        webkit_web_view_load_uri(view_, address_.c_str());
+        return;
+    }
+    pending_load_ = g_timeout_add(delay, &WebPageView::StartPendingLoad, this);
 }
 
 }  // namespace platform::gtk

@@ -1,6 +1,7 @@
 // A WebKitGTK view filling a window: navigation locked to the window's own page, new windows
 // refused, events and readiness reported from the bridge script, element content written as
-// data, and the page reloaded when its web process ends.
+// data, and the page reloaded when its web process ends (with a back-off, and a plain message in
+// its place once the process keeps ending).
 #pragma once
 
 #include <webkit2/webkit2.h>
@@ -33,6 +34,7 @@ class WebPageView final : public PageView {
 
     bool IsOwnPage(const char* address) const;
     void OnBridgeMessage(JSCValue* message);
+    void ReloadAfterDeath();
 
     static void OnLoadChanged(WebKitWebView* view, WebKitLoadEvent event, gpointer self);
     static void OnMapped(GtkWidget* view, gpointer self);
@@ -53,7 +55,8 @@ class WebPageView final : public PageView {
     WebKitUserContentManager* content_;
     std::string address_;
     gulong load_on_map_ = 0;  // the handler that starts the load once the view is mapped
-    guint pending_load_ = 0;  // the idle source that then starts it
+    guint pending_load_ = 0;  // the source that starts it later: once idle, or after a back-off
+    std::vector<gint64> recent_deaths_;  // when the page's process ended, within the last minute
     bool reported_painted_ = false;
 };
 

@@ -1,3 +1,7 @@
+#include <signal.h>
+#include <unistd.h>
+
+#include <set>
 #include <string>
 #include <vector>
 
@@ -142,6 +146,46 @@ TEST_F(RealPage, AKilledWebProcessBringsThePageBackWithItsBindingsAndContent) {
         dialog.EndDialog(IDOK);
     });
     EXPECT_EQ(dialog.DoModal(), IDOK);
+}
+
+// A page whose process ends at every start is loaded again only a few times, then a plain
+// message takes its place and nothing more is started; Escape still closes the window.
+TEST_F(RealPage, APageWhoseProcessKeepsEndingGivesWayToAPlainMessage) {
+    WhileRunning(dialog, [this] {
+        ASSERT_TRUE(WaitForPage(dialog));
+        GtkWindow* window = NativeOf(dialog)->window();
+        const auto shown_label = [window] {
+            GtkWidget* child = gtk_bin_get_child(GTK_BIN(window));
+            return child != nullptr && GTK_IS_LABEL(child) ? GTK_LABEL(child) : nullptr;
+        };
+        // Each page process ends as soon as the page has come up in it: well past the
+        // engine's start-up hand-over, which the engine cannot survive losing a process in.
+        std::set<pid_t> started;
+        const auto end_page_process_once_bound = [this, &started] {
+            const std::vector<pid_t> processes = WebProcessesBelow(getpid());
+            started.insert(processes.begin(), processes.end());
+            if (dialog.IsDocumentBound()) {
+                for (const pid_t process : processes) {
+                    kill(process, SIGKILL);
+                }
+            }
+        };
+        ASSERT_TRUE(WaitUntil(
+            [&] {
+                end_page_process_once_bound();
+                return shown_label() != nullptr;
+            },
+            30000));
+        EXPECT_STREQ(gtk_label_get_text(shown_label()), "The page could not be shown.");
+        EXPECT_LE(started.size(), 5u);
+        const std::size_t started_before = started.size();
+        PumpFor(3000);
+        const std::vector<pid_t> processes_after = WebProcessesBelow(getpid());
+        started.insert(processes_after.begin(), processes_after.end());
+        EXPECT_EQ(started.size(), started_before);
+        TypeKey(window, GDK_KEY_Escape);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
 }
 
 TEST_F(RealPage, ANestedDialogIsOwnedCentredAndTheOwnersTimerGoesOn) {
