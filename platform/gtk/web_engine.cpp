@@ -11,10 +11,13 @@
 
 namespace platform::gtk {
 
-const char kContentSecurityPolicy[] =
-    "default-src res:; script-src res: 'unsafe-inline'; style-src res: 'unsafe-inline'; "
-    "img-src res:; font-src res:; connect-src 'none'; media-src 'none'; object-src 'none'; "
-    "frame-src 'none'; worker-src 'none'; form-action 'none'; base-uri 'none'";
+const std::string& ContentSecurityPolicy() {
+    static const std::string policy =
+        "default-src res:; script-src res: 'unsafe-inline'; style-src res: 'unsafe-inline'; "
+        "img-src res:; font-src res:; connect-src 'none'; media-src 'none'; object-src 'none'; "
+        "frame-src 'none'; worker-src 'none'; form-action 'none'; base-uri 'none'";
+    return policy;
+}
 
 namespace {
 
@@ -39,7 +42,7 @@ void ServeResource(WebKitURISchemeRequest* request, gpointer) {
         webkit_uri_scheme_response_new(stream, static_cast<gint64>(bytes->size()));
     webkit_uri_scheme_response_set_content_type(response, entry->media_type);
     SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
-    soup_message_headers_append(headers, "Content-Security-Policy", kContentSecurityPolicy);
+    soup_message_headers_append(headers, "Content-Security-Policy", ContentSecurityPolicy().c_str());
     webkit_uri_scheme_response_set_http_headers(response, headers);
     webkit_uri_scheme_request_finish_with_response(request, response);
     g_object_unref(response);
