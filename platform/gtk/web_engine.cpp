@@ -11,11 +11,15 @@
 
 namespace platform::gtk {
 
+// Scripts come from the bundle's files, or are the pages' own inline scripts, each admitted by
+// the hash taken when the bundle was built: any other inline script, event-handler attribute or
+// javascript: address is refused.
 const std::string& ContentSecurityPolicy() {
     static const std::string policy =
-        "default-src res:; script-src res: 'unsafe-inline'; style-src res: 'unsafe-inline'; "
-        "img-src res:; font-src res:; connect-src 'none'; media-src 'none'; object-src 'none'; "
-        "frame-src 'none'; worker-src 'none'; form-action 'none'; base-uri 'none'";
+        std::string("default-src res:; script-src res: ") + kBundleInlineScriptHashes +
+        "; style-src res: 'unsafe-inline'; img-src res:; font-src res:; connect-src 'none'; "
+        "media-src 'none'; object-src 'none'; frame-src 'none'; worker-src 'none'; "
+        "form-action 'none'; base-uri 'none'";
     return policy;
 }
 
