@@ -6,6 +6,7 @@
 
 #include "platform/gtk/mnemonic_label.h"
 #include "platform/gtk/page_bridge_script.h"
+#include "platform/gtk/page_refusals.h"
 #include "platform/gtk/web_engine.h"
 #include "platform/module_path.h"
 #include "platform/res_address.h"
@@ -114,6 +115,7 @@ WebPageView::WebPageView(GtkNativeWindow& host, PageEvents& events, WebKitWebVie
     g_signal_connect(view_, "create", G_CALLBACK(OnCreate), nullptr);
     g_signal_connect(view_, "web-process-terminated", G_CALLBACK(OnWebProcessTerminated), this);
     g_signal_connect(view_, "context-menu", G_CALLBACK(OnContextMenu), this);
+    RefuseOutsideRequests(view_);
     host_.AttachPage(GTK_WIDGET(view_));
 }
 

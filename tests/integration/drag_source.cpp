@@ -50,6 +50,13 @@ DragSource::DragSource() : group_(gtk_window_group_new()), window_(gtk_window_ne
                          ++static_cast<DragSource*>(self)->drags_ended_;
                      }),
                      this);
+    // A drop nobody takes ends at once, without the drag icon's slide back.
+    g_signal_connect(area, "drag-failed",
+                     G_CALLBACK(+[](GtkWidget*, GdkDragContext*, GtkDragResult, gpointer self) {
+                         static_cast<DragSource*>(self)->refused_ = true;
+                         return TRUE;
+                     }),
+                     this);
     gtk_widget_show_all(window_);
     WaitUntil([this] { return gtk_widget_get_mapped(window_); });
 }
@@ -70,8 +77,9 @@ void DragSource::OnDataGet(GtkWidget*, GdkDragContext*, GtkSelectionData* data, 
     }
 }
 
-bool DragSource::DragOnto(GtkWidget* target, const std::string& payload) {
+DragSource::Drop DragSource::DragOnto(GtkWidget* target, const std::string& payload) {
     payload_ = payload;
+    refused_ = false;
     GtkWidget* top = gtk_widget_get_toplevel(target);
     int origin_x = 0, origin_y = 0, to_x = 0, to_y = 0;
     gdk_window_get_origin(gtk_widget_get_window(top), &origin_x, &origin_y);
@@ -89,7 +97,7 @@ bool DragSource::DragOnto(GtkWidget* target, const std::string& payload) {
     // A pointer of its own, on a connection of its own, as another program's user would move it.
     Display* pointer = XOpenDisplay(nullptr);
     if (pointer == nullptr) {
-        return false;
+        return Drop::kNotMade;
     }
     PointerTo(pointer, from_x, from_y);
     XTestFakeButtonEvent(pointer, 1, True, CurrentTime);
@@ -105,7 +113,10 @@ bool DragSource::DragOnto(GtkWidget* target, const std::string& payload) {
     XTestFakeButtonEvent(pointer, 1, False, CurrentTime);
     XSync(pointer, False);
     XCloseDisplay(pointer);
-    return WaitUntil([&] { return drags_begun_ > begun && drags_ended_ > ended; }, 5000);
+    if (!WaitUntil([&] { return drags_begun_ > begun && drags_ended_ > ended; }, 5000)) {
+        return Drop::kNotMade;
+    }
+    return refused_ ? Drop::kRefused : Drop::kTaken;
 }
 
 }  // namespace harness

@@ -16,9 +16,13 @@ class DragSource {
     DragSource(const DragSource&) = delete;
     DragSource& operator=(const DragSource&) = delete;
 
-    // Drags `payload` onto the middle of `target` and drops it there; false when the drag
-    // did not start or did not end.
-    bool DragOnto(GtkWidget* target, const std::string& payload);
+    enum class Drop {
+        kNotMade,  // the drag did not start or did not end
+        kTaken,    // a window under the pointer took the drop
+        kRefused,  // no window under the pointer would take it
+    };
+    // Drags `payload` onto the middle of `target` and drops it there.
+    Drop DragOnto(GtkWidget* target, const std::string& payload);
 
   private:
     static void OnDataGet(GtkWidget*, GdkDragContext*, GtkSelectionData* data, guint info,
@@ -29,6 +33,7 @@ class DragSource {
     std::string payload_;
     int drags_begun_ = 0;
     int drags_ended_ = 0;
+    bool refused_ = false;
 };
 
 }  // namespace harness

@@ -75,7 +75,9 @@ void ExpectDropsRefused(bool completion) {
         for (const std::string& payload : payloads) {
             SCOPED_TRACE(payload);
             const std::string before = WholeDocument(view);
-            ASSERT_TRUE(source.DragOnto(GTK_WIDGET(view), payload)) << "the drag did not happen";
+            const DragSource::Drop drop = source.DragOnto(GTK_WIDGET(view), payload);
+            ASSERT_NE(drop, DragSource::Drop::kNotMade) << "the drag did not happen";
+            EXPECT_EQ(drop, DragSource::Drop::kRefused) << "the window took the drop";
             PumpFor(1000);
             ASSERT_TRUE(IsWindow(&dialog)) << "the window was closed";
             EXPECT_EQ(WholeDocument(view), before);
