@@ -30,6 +30,12 @@ TEST_F(Isolation, ThePageReachesNoNetworkAndCannotLeaveOrOpenWindows) {
             "new Image().src = '" + target + "image.png'; 1",
             "const l = document.createElement('link'); l.rel = 'stylesheet'; l.href = '" + target +
                 "sheet.css'; document.head.appendChild(l); 1",
+            // Speculative connections, which the content policy does not govern.
+            "for (const rel of ['preconnect', 'dns-prefetch', 'prefetch', 'preload']) {"
+            " const l = document.createElement('link'); l.rel = rel; l.as = 'image'; l.href = '" +
+                target + "' + rel; document.head.appendChild(l); } 1",
+            "const a = document.createElement('a'); a.href = '" + target +
+                "anchor'; document.body.appendChild(a); 1",
             "try { new WebSocket('ws://127.0.0.1:" + target.substr(17) + "'); } catch (e) {} 1",
             "const f = document.createElement('form'); f.method = 'post'; f.action = '" + target +
                 "form'; document.body.appendChild(f); f.submit(); 1",
