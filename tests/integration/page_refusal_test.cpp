@@ -1,5 +1,6 @@
 #include <glib.h>
 
+#include <functional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -21,14 +22,11 @@ namespace {
 using namespace harness;
 
 constexpr DWORDLONG kGiB = 1024ull * 1024 * 1024;
+const MemorySample kSample{8 * kGiB, 6 * kGiB};
 
-// Opens the main window or the completion window and runs `steps` on its shown page; they
-// end the window.
-void OnWindow(bool completion, const std::function<void(CDHtmlDialog&, WebKitWebView*)>& steps) {
-    CHarborlightDlg main_window;
-    COptimizedDlg completion_window(MemorySample{8 * kGiB, 6 * kGiB});
-    CDHtmlDialog& dialog = completion ? static_cast<CDHtmlDialog&>(completion_window)
-                                      : static_cast<CDHtmlDialog&>(main_window);
+// Runs `steps` on the window's shown page; they end the window.
+void OnWindow(CDHtmlDialog& dialog,
+              const std::function<void(CDHtmlDialog&, WebKitWebView*)>& steps) {
     AfxGetApp()->m_pMainWnd = &dialog;
     WhileRunning(dialog, [&] {
         ASSERT_TRUE(WaitForPage(dialog));
@@ -54,13 +52,14 @@ std::string ScriptAddress(const LoopbackListener& listener) {
 
 // Whatever another window drops on a page, the page stays as it is: nothing runs, nothing
 // loads, nothing is reached and nothing is written.
-void ExpectDropsRefused(bool completion) {
+// `other_page` is the number of the program's other page.
+void ExpectDropsRefused(CDHtmlDialog& window, unsigned other_page) {
     FreshCacheFolder cache;
     ASSERT_TRUE(cache.made());
     LoopbackListener listener;
     ASSERT_NE(listener.port(), 0);
     DragSource source;
-    OnWindow(completion, [&](CDHtmlDialog& dialog, WebKitWebView* view) {
+    OnWindow(window, [&](CDHtmlDialog& dialog, WebKitWebView* view) {
         // The main page fades its Cancel link out once loaded; the document stands still after.
         PumpFor(1000);
         const std::string own_address = webkit_web_view_get_uri(view);
@@ -70,7 +69,7 @@ void ExpectDropsRefused(bool completion) {
             listener.Address() + "dropped",
             "data:text/html,<script>document.title='dropped'</script>elsewhere",
             "res:/ICON/#128",
-            platform::FormatPageAddress(platform::ModulePathUtf8(), completion ? 104 : 103),
+            platform::FormatPageAddress(platform::ModulePathUtf8(), other_page),
         };
         for (const std::string& payload : payloads) {
             SCOPED_TRACE(payload);
@@ -93,11 +92,13 @@ void ExpectDropsRefused(bool completion) {
 }
 
 TEST(Drops, TheMainWindowTakesNone) {
-    ExpectDropsRefused(false);
+    CHarborlightDlg window;
+    ExpectDropsRefused(window, 103);
 }
 
 TEST(Drops, TheCompletionWindowTakesNone) {
-    ExpectDropsRefused(true);
+    COptimizedDlg window(kSample);
+    ExpectDropsRefused(window, 104);
 }
 
 std::vector<GtkWidget*> ChildrenOf(WebKitWebView* view) {
@@ -128,7 +129,8 @@ std::set<GtkWindow*> ShownWindows() {
 TEST(HostRefusal, ScriptDialogsPrintingAndMediaShowAndWriteNothing) {
     FreshCacheFolder cache;
     ASSERT_TRUE(cache.made());
-    OnWindow(false, [&](CDHtmlDialog& dialog, WebKitWebView* view) {
+    CHarborlightDlg window;
+    OnWindow(window, [&](CDHtmlDialog& dialog, WebKitWebView* view) {
         const std::set<GtkWindow*> windows_before = ShownWindows();
         const std::vector<GtkWidget*> children_before = ChildrenOf(view);
         // A window shown by a call runs a loop of its own; closing it lets the test go on.
@@ -200,14 +202,14 @@ std::set<std::string> ScriptSources(const std::string& policy) {
 
 // The hash source of a script as the engine read it, which is what the engine hashes.
 std::string HashSourceOf(const std::string& script) {
-    gchar* hex = g_compute_checksum_for_string(G_CHECKSUM_SHA256, script.c_str(),
-                                               static_cast<gssize>(script.size()));
-    std::string digest;
-    for (const gchar* at = hex; at[0] != '\0' && at[1] != '\0'; at += 2) {
-        digest += static_cast<char>(std::stoi(std::string(at, 2), nullptr, 16));
-    }
-    g_free(hex);
-    gchar* encoded = g_base64_encode(reinterpret_cast<const guchar*>(digest.data()), digest.size());
+    GChecksum* checksum = g_checksum_new(G_CHECKSUM_SHA256);
+    g_checksum_update(checksum, reinterpret_cast<const guchar*>(script.data()),
+                      static_cast<gssize>(script.size()));
+    guint8 digest[32];
+    gsize length = sizeof digest;
+    g_checksum_get_digest(checksum, digest, &length);
+    g_checksum_free(checksum);
+    gchar* encoded = g_base64_encode(digest, length);
     const std::string source = std::string("'sha256-") + encoded + "'";
     g_free(encoded);
     return source;
@@ -217,26 +219,26 @@ std::string HashSourceOf(const std::string& script) {
 // nothing else inline: a script element put into the page does not run.
 TEST(ScriptPolicy, AdmitsThePagesOwnInlineScriptsAndNoOther) {
     std::set<std::string> expected{"res:"};
-    for (const bool completion : {false, true}) {
-        OnWindow(completion, [&](CDHtmlDialog& dialog, WebKitWebView* view) {
-            const std::string count =
-                Evaluate(view, "[...document.scripts].filter(s => !s.src).length");
-            ASSERT_NE(count, "0");
-            for (int index = 0; index < std::stoi(count); ++index) {
-                expected.insert(HashSourceOf(Evaluate(
-                    view, "[...document.scripts].filter(s => !s.src)[" + std::to_string(index) +
-                              "].text")));
-            }
-            Evaluate(view,
-                     "const s = document.createElement('script'); s.text = "
-                     "'document.documentElement.dataset.injected = 1'; "
-                     "document.body.appendChild(s); 1");
-            EXPECT_EQ(Evaluate(view, "String(document.documentElement.dataset.injected)"),
-                      "undefined")
-                << "an inline script that is not the page's own ran";
-            dialog.EndDialog(IDOK);
-        });
-    }
+    const auto read_page = [&](CDHtmlDialog& dialog, WebKitWebView* view) {
+        const std::string inline_scripts = "[...document.scripts].filter(s => !s.src)";
+        const int count = std::stoi(Evaluate(view, inline_scripts + ".length"));
+        EXPECT_GT(count, 0);
+        for (int index = 0; index < count; ++index) {
+            expected.insert(HashSourceOf(
+                Evaluate(view, inline_scripts + "[" + std::to_string(index) + "].text")));
+        }
+        Evaluate(view,
+                 "const s = document.createElement('script'); s.text = "
+                 "'document.documentElement.dataset.injected = 1'; "
+                 "document.body.appendChild(s); 1");
+        EXPECT_EQ(Evaluate(view, "String(document.documentElement.dataset.injected)"), "undefined")
+            << "an inline script that is not the page's own ran";
+        dialog.EndDialog(IDOK);
+    };
+    CHarborlightDlg main_window;
+    OnWindow(main_window, read_page);
+    COptimizedDlg completion_window(kSample);
+    OnWindow(completion_window, read_page);
     EXPECT_EQ(ScriptSources(platform::gtk::ContentSecurityPolicy()), expected);
 }
 
