@@ -11,7 +11,8 @@ gboolean RefusePrinting(WebKitWebView*, WebKitPrintOperation*, gpointer) {
 // Handled without a dialog: alert returns, confirm answers no, prompt answers nothing. A page
 // asking before it is left is let go, so it can never hold the window's reload or its close.
 gboolean RefuseScriptDialog(WebKitWebView*, WebKitScriptDialog* dialog, gpointer) {
-    if (webkit_script_dialog_get_dialog_type(dialog) == WEBKIT_SCRIPT_DIALOG_BEFORE_UNLOAD_CONFIRM) {
+    if (webkit_script_dialog_get_dialog_type(dialog) ==
+        WEBKIT_SCRIPT_DIALOG_BEFORE_UNLOAD_CONFIRM) {
         webkit_script_dialog_confirm_set_confirmed(dialog, TRUE);
     }
     return TRUE;

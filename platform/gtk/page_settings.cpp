@@ -8,33 +8,27 @@ namespace platform::gtk {
 namespace {
 
 // Engine features that have no switch of their own in the settings API, by their identifiers.
-// The link relations open connections, or resolve names, for resources nobody has asked for
-// yet, and the content policy does not govern them; the rest start the media framework, which
-// writes its registry into the user's cache folder, or speak.
-constexpr std::string_view kFeaturesOff[] = {
-    "LinkDNSPrefetch",
-    "LinkPreconnect",
-    "LinkPreconnectEarlyHints",
-    "LinkPrefetch",
-    "LinkPreload",
-    "MediaPreloading",
-    "ManagedMediaSource",
-    "MediaDevices",
-    "MediaRecorder",
-    "MediaSession",
-    "SpeechSynthesisAPI",
-    "WebCodecsAudio",
-    "WebCodecsVideo",
-    "WebCodecsAV1",
-    "WebCodecsHEVC",
-};
+// These link relations open connections, or resolve names, for resources nobody has asked for
+// yet, and the content policy does not govern them.
+constexpr std::string_view kSpeculativeConnections[] = {
+    "LinkDNSPrefetch", "LinkPreconnect", "LinkPreconnectEarlyHints",
+    "LinkPrefetch",    "LinkPreload",    "MediaPreloading"};
+// These start the media framework, which writes its registry into the user's cache folder.
+constexpr std::string_view kMediaFramework[] = {
+    "ManagedMediaSource", "MediaDevices",   "MediaRecorder", "MediaSession", "SpeechSynthesisAPI",
+    "WebCodecsAudio",     "WebCodecsVideo", "WebCodecsAV1",  "WebCodecsHEVC"};
+
+bool TurnedOff(std::string_view identifier) {
+    return std::ranges::find(kSpeculativeConnections, identifier) !=
+               std::end(kSpeculativeConnections) ||
+           std::ranges::find(kMediaFramework, identifier) != std::end(kMediaFramework);
+}
 
 void TurnOffFeatures(WebKitSettings* settings) {
     WebKitFeatureList* features = webkit_settings_get_all_features();
     for (gsize index = 0; index < webkit_feature_list_get_length(features); ++index) {
         WebKitFeature* feature = webkit_feature_list_get(features, index);
-        const std::string_view identifier = webkit_feature_get_identifier(feature);
-        if (std::ranges::find(kFeaturesOff, identifier) != std::end(kFeaturesOff)) {
+        if (TurnedOff(webkit_feature_get_identifier(feature))) {
             webkit_settings_set_feature_enabled(settings, feature, FALSE);
         }
     }

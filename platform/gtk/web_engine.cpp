@@ -46,7 +46,8 @@ void ServeResource(WebKitURISchemeRequest* request, gpointer) {
         webkit_uri_scheme_response_new(stream, static_cast<gint64>(bytes->size()));
     webkit_uri_scheme_response_set_content_type(response, entry->media_type);
     SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
-    soup_message_headers_append(headers, "Content-Security-Policy", ContentSecurityPolicy().c_str());
+    soup_message_headers_append(headers, "Content-Security-Policy",
+                                ContentSecurityPolicy().c_str());
     webkit_uri_scheme_response_set_http_headers(response, headers);
     webkit_uri_scheme_request_finish_with_response(request, response);
     g_object_unref(response);

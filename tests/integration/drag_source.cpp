@@ -25,7 +25,8 @@ void PointerTo(Display* pointer, int x, int y) {
 
 }  // namespace
 
-DragSource::DragSource() : group_(gtk_window_group_new()), window_(gtk_window_new(GTK_WINDOW_TOPLEVEL)) {
+DragSource::DragSource()
+    : group_(gtk_window_group_new()), window_(gtk_window_new(GTK_WINDOW_TOPLEVEL)) {
     // A window group of its own, so that the program's modal run does not hold its input.
     gtk_window_group_add_window(group_, GTK_WINDOW(window_));
     gtk_window_set_title(GTK_WINDOW(window_), "drag source");
@@ -38,11 +39,12 @@ DragSource::DragSource() : group_(gtk_window_group_new()), window_(gtk_window_ne
         {const_cast<gchar*>("UTF8_STRING"), 0, kText},
         {const_cast<gchar*>("text/plain;charset=utf-8"), 0, kText},
     };
-    gtk_drag_source_set(area, GDK_BUTTON1_MASK, offered, G_N_ELEMENTS(offered),
-                        static_cast<GdkDragAction>(GDK_ACTION_COPY | GDK_ACTION_MOVE |
-                                                   GDK_ACTION_LINK));
+    gtk_drag_source_set(
+        area, GDK_BUTTON1_MASK, offered, G_N_ELEMENTS(offered),
+        static_cast<GdkDragAction>(GDK_ACTION_COPY | GDK_ACTION_MOVE | GDK_ACTION_LINK));
     g_signal_connect(area, "drag-data-get", G_CALLBACK(OnDataGet), this);
-    g_signal_connect(area, "drag-begin", G_CALLBACK(+[](GtkWidget*, GdkDragContext*, gpointer self) {
+    g_signal_connect(area, "drag-begin",
+                     G_CALLBACK(+[](GtkWidget*, GdkDragContext*, gpointer self) {
                          ++static_cast<DragSource*>(self)->drags_begun_;
                      }),
                      this);

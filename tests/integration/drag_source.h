@@ -25,8 +25,8 @@ class DragSource {
     Drop DragOnto(GtkWidget* target, const std::string& payload);
 
   private:
-    static void OnDataGet(GtkWidget*, GdkDragContext*, GtkSelectionData* data, guint info,
-                          guint, gpointer self);
+    static void OnDataGet(GtkWidget*, GdkDragContext*, GtkSelectionData* data, guint info, guint,
+                          gpointer self);
 
     GtkWindowGroup* group_;
     GtkWidget* window_;

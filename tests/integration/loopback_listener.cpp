@@ -4,13 +4,13 @@ namespace harness {
 
 LoopbackListener::LoopbackListener() : service_(g_socket_service_new()) {
     port_ = g_socket_listener_add_any_inet_port(G_SOCKET_LISTENER(service_), nullptr, nullptr);
-    g_signal_connect(service_, "incoming",
-                     G_CALLBACK(+[](GSocketService*, GSocketConnection*, GObject*,
-                                    gpointer self) -> gboolean {
-                         ++static_cast<LoopbackListener*>(self)->connections_;
-                         return FALSE;
-                     }),
-                     this);
+    g_signal_connect(
+        service_, "incoming",
+        G_CALLBACK(+[](GSocketService*, GSocketConnection*, GObject*, gpointer self) -> gboolean {
+            ++static_cast<LoopbackListener*>(self)->connections_;
+            return FALSE;
+        }),
+        this);
     g_socket_service_start(service_);
 }
 

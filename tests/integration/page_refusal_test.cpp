@@ -135,30 +135,30 @@ TEST(HostRefusal, ScriptDialogsPrintingAndMediaShowAndWriteNothing) {
         const std::vector<GtkWidget*> children_before = ChildrenOf(view);
         // A window shown by a call runs a loop of its own; closing it lets the test go on.
         std::vector<std::string> shown;
-        Watch close_new_window(
-            [&] { return ShownWindows().size() > windows_before.size(); },
-            [&] {
-                for (GtkWindow* window : ShownWindows()) {
-                    if (!windows_before.contains(window)) {
-                        shown.push_back(G_OBJECT_TYPE_NAME(window));
-                        gtk_widget_destroy(GTK_WIDGET(window));
-                    }
-                }
-            });
+        Watch close_new_window([&] { return ShownWindows().size() > windows_before.size(); },
+                               [&] {
+                                   for (GtkWindow* window : ShownWindows()) {
+                                       if (!windows_before.contains(window)) {
+                                           shown.push_back(G_OBJECT_TYPE_NAME(window));
+                                           gtk_widget_destroy(GTK_WIDGET(window));
+                                       }
+                                   }
+                               });
         // Every way a page can start the media framework: elements, their type queries, the
         // audio graph, the codec and capability queries, recording and speech.
-        Evaluate(view,
-                 "try { new Audio('res:/CUS/#137').play().catch(() => 0); } catch (e) {}"
-                 "try { document.createElement('video').canPlayType('video/webm'); } catch (e) {}"
-                 "try { new AudioContext().resume(); } catch (e) {}"
-                 "try { VideoDecoder.isConfigSupported({codec: 'vp8'}).catch(() => 0); } catch (e) {}"
-                 "try { AudioDecoder.isConfigSupported({codec: 'opus', sampleRate: 48000,"
-                 " numberOfChannels: 2}).catch(() => 0); } catch (e) {}"
-                 "try { navigator.mediaCapabilities.decodingInfo({type: 'file', audio:"
-                 " {contentType: 'audio/ogg; codecs=vorbis'}}).catch(() => 0); } catch (e) {}"
-                 "try { MediaRecorder.isTypeSupported('audio/webm'); } catch (e) {}"
-                 "try { speechSynthesis.speak(new SpeechSynthesisUtterance('heard?')); } catch (e) {}"
-                 "1");
+        Evaluate(
+            view,
+            "try { new Audio('res:/CUS/#137').play().catch(() => 0); } catch (e) {}"
+            "try { document.createElement('video').canPlayType('video/webm'); } catch (e) {}"
+            "try { new AudioContext().resume(); } catch (e) {}"
+            "try { VideoDecoder.isConfigSupported({codec: 'vp8'}).catch(() => 0); } catch (e) {}"
+            "try { AudioDecoder.isConfigSupported({codec: 'opus', sampleRate: 48000,"
+            " numberOfChannels: 2}).catch(() => 0); } catch (e) {}"
+            "try { navigator.mediaCapabilities.decodingInfo({type: 'file', audio:"
+            " {contentType: 'audio/ogg; codecs=vorbis'}}).catch(() => 0); } catch (e) {}"
+            "try { MediaRecorder.isTypeSupported('audio/webm'); } catch (e) {}"
+            "try { speechSynthesis.speak(new SpeechSynthesisUtterance('heard?')); } catch (e) {}"
+            "1");
         // Printing first: the dialogs below, where shown, hold the page's script until closed.
         const struct {
             const char* call;
@@ -170,9 +170,11 @@ TEST(HostRefusal, ScriptDialogsPrintingAndMediaShowAndWriteNothing) {
             {"prompt('Shown?', 'typed')", "null"},
         };
         for (const auto& c : calls) {
-            EXPECT_EQ(Evaluate(view, "String(" + std::string(c.call) + ")", nullptr, 3000), c.result)
+            EXPECT_EQ(Evaluate(view, "String(" + std::string(c.call) + ")", nullptr, 3000),
+                      c.result)
                 << c.call;
-            EXPECT_EQ(ChildrenOf(view), children_before) << c.call << " showed a dialog in the page";
+            EXPECT_EQ(ChildrenOf(view), children_before)
+                << c.call << " showed a dialog in the page";
         }
         PumpFor(1500);
         EXPECT_EQ(shown, std::vector<std::string>{});
