@@ -24,3 +24,6 @@ std::optional<std::string> LoadResourceBytes(std::string_view type, unsigned num
 // Supplied by the program's resource data.
 extern const platform::CatalogueEntry kResourceCatalogueEntries[];
 extern const std::size_t kResourceCatalogueSize;
+// The hash source of each inline script of the bundle's pages, separated by spaces, for the
+// pages' content policy; computed at build time.
+extern const char kBundleInlineScriptHashes[];

@@ -12,10 +12,17 @@
 
 namespace platform::gtk {
 
-const char kContentSecurityPolicy[] =
-    "default-src res:; script-src res: 'unsafe-inline'; style-src res: 'unsafe-inline'; "
-    "img-src res:; font-src res:; connect-src 'none'; media-src 'none'; object-src 'none'; "
-    "frame-src 'none'; worker-src 'none'; form-action 'none'; base-uri 'none'";
+// Scripts come from the bundle's files, or are the pages' own inline scripts, each admitted by
+// the hash taken when the bundle was built: any other inline script, event-handler attribute or
+// javascript: address is refused.
+const std::string& ContentSecurityPolicy() {
+    static const std::string policy =
+        std::string("default-src res:; script-src res: ") + kBundleInlineScriptHashes +
+        "; style-src res: 'unsafe-inline'; img-src res:; font-src res:; connect-src 'none'; "
+        "media-src 'none'; object-src 'none'; frame-src 'none'; worker-src 'none'; "
+        "form-action 'none'; base-uri 'none'";
+    return policy;
+}
 
 namespace {
 
@@ -40,7 +47,8 @@ void ServeResource(WebKitURISchemeRequest* request, gpointer) {
         webkit_uri_scheme_response_new(stream, static_cast<gint64>(bytes->size()));
     webkit_uri_scheme_response_set_content_type(response, entry->media_type);
     SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
-    soup_message_headers_append(headers, "Content-Security-Policy", kContentSecurityPolicy);
+    soup_message_headers_append(headers, "Content-Security-Policy",
+                                ContentSecurityPolicy().c_str());
     webkit_uri_scheme_response_set_http_headers(response, headers);
     webkit_uri_scheme_request_finish_with_response(request, response);
     g_object_unref(response);

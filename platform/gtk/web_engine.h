@@ -4,12 +4,14 @@
 
 #include <webkit2/webkit2.h>
 
+#include <string>
+
 namespace platform::gtk {
 
 WebKitWebContext* SharedWebContext();
 
 // The policy every response of the "res" scheme carries: nothing but the program's own
 // resources can be reached.
-extern const char kContentSecurityPolicy[];
+const std::string& ContentSecurityPolicy();
 
 }  // namespace platform::gtk

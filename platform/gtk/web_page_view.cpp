@@ -6,6 +6,8 @@
 
 #include "platform/gtk/mnemonic_label.h"
 #include "platform/gtk/page_bridge_script.h"
+#include "platform/gtk/page_refusals.h"
+#include "platform/gtk/page_settings.h"
 #include "platform/gtk/web_engine.h"
 #include "platform/module_path.h"
 #include "platform/res_address.h"
@@ -32,19 +34,6 @@ guint ReloadDelayMs(std::size_t deaths) {
 std::vector<WebKitWebView*>& LiveViews() {
     static std::vector<WebKitWebView*> views;
     return views;
-}
-
-WebKitSettings* QuietSettings() {
-    WebKitSettings* settings = webkit_settings_new();
-    webkit_settings_set_enable_developer_extras(settings, FALSE);
-    webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
-    webkit_settings_set_enable_page_cache(settings, FALSE);
-    webkit_settings_set_enable_html5_database(settings, FALSE);
-    webkit_settings_set_enable_html5_local_storage(settings, FALSE);
-    webkit_settings_set_hardware_acceleration_policy(settings,
-                                                     WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
-    webkit_settings_set_default_charset(settings, "UTF-8");
-    return settings;
 }
 
 // The member's text, whole: an embedded NUL is kept, so "run\0" never reads as "run".
@@ -85,7 +74,7 @@ const std::vector<WebKitWebView*>& LiveWebViews() {
 
 std::unique_ptr<WebPageView> WebPageView::Create(GtkNativeWindow& host, PageEvents& events) {
     WebKitUserContentManager* content = webkit_user_content_manager_new();
-    WebKitSettings* settings = QuietSettings();
+    WebKitSettings* settings = NewPageSettings();
     WebKitWebView* related = LiveViews().empty() ? nullptr : LiveViews().front();
     GObject* created = related != nullptr
                            ? static_cast<GObject*>(g_object_new(
@@ -127,6 +116,7 @@ WebPageView::WebPageView(GtkNativeWindow& host, PageEvents& events, WebKitWebVie
     g_signal_connect(view_, "create", G_CALLBACK(OnCreate), nullptr);
     g_signal_connect(view_, "web-process-terminated", G_CALLBACK(OnWebProcessTerminated), this);
     g_signal_connect(view_, "context-menu", G_CALLBACK(OnContextMenu), this);
+    RefuseOutsideRequests(view_);
     host_.AttachPage(GTK_WIDGET(view_));
 }
 

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 
 #include "platform/gtk/toolkit_start.h"
 #include "platform/gtk/web_page_view.h"
@@ -103,32 +104,37 @@ platform::gtk::GtkNativeWindow* NativeOf(CWnd& window) {
     return dynamic_cast<platform::gtk::GtkNativeWindow*>(window.native_window());
 }
 
-std::string Evaluate(WebKitWebView* view, const std::string& script, const char* world) {
+std::string Evaluate(WebKitWebView* view, const std::string& script, const char* world,
+                     unsigned limit_ms) {
     struct Answer {
         bool done = false;
         std::string text;
-    } answer;
+    };
+    // Shared with the callback, which may come after a wait that gave up.
+    auto answer = std::make_shared<Answer>();
     webkit_web_view_evaluate_javascript(
         view, script.c_str(), -1, world, nullptr, nullptr,
         [](GObject* source, GAsyncResult* result, gpointer data) {
-            auto* answer = static_cast<Answer*>(data);
+            const std::unique_ptr<std::shared_ptr<Answer>> held(
+                static_cast<std::shared_ptr<Answer>*>(data));
+            Answer& answer = **held;
             GError* error = nullptr;
             JSCValue* value =
                 webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(source), result, &error);
             if (value != nullptr) {
                 char* text = jsc_value_to_string(value);
-                answer->text = text;
+                answer.text = text;
                 g_free(text);
                 g_object_unref(value);
             } else {
-                answer->text = std::string("error: ") + (error ? error->message : "?");
+                answer.text = std::string("error: ") + (error ? error->message : "?");
                 g_clear_error(&error);
             }
-            answer->done = true;
+            answer.done = true;
         },
-        &answer);
-    EXPECT_TRUE(WaitUntil([&answer] { return answer.done; })) << script;
-    return answer.text;
+        new std::shared_ptr<Answer>(answer));
+    EXPECT_TRUE(WaitUntil([&answer] { return answer->done; }, limit_ms)) << script;
+    return answer->text;
 }
 
 std::string AwaitSettled(WebKitWebView* view, const std::string& start) {

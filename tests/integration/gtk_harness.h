@@ -54,8 +54,9 @@ WebKitWebView* NewestView();
 platform::gtk::GtkNativeWindow* NativeOf(CWnd& window);
 
 // Evaluates `script` in the page's own world, or in the script world named, and gives its
-// result as text.
-std::string Evaluate(WebKitWebView* view, const std::string& script, const char* world = nullptr);
+// result as text; a script that has not finished within `limit_ms` fails the test.
+std::string Evaluate(WebKitWebView* view, const std::string& script, const char* world = nullptr,
+                     unsigned limit_ms = 10000);
 // Runs `start`, a script function that takes a `settle` callback, and waits until it calls
 // back; the text it settled with, or "pending" when it did not within the wait.
 std::string AwaitSettled(WebKitWebView* view, const std::string& start);

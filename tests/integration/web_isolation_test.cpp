@@ -1,8 +1,7 @@
-#include <gio/gio.h>
-
 #include <string>
 
 #include "gtk_harness.h"
+#include "loopback_listener.h"
 #include "platform/gtk/web_page_view.h"
 #include "platform/module_path.h"
 #include "platform/res_address.h"
@@ -10,34 +9,6 @@
 namespace {
 
 using namespace harness;
-
-// A listener on the loopback interface that counts who knocks.
-class LoopbackListener {
-  public:
-    LoopbackListener() : service_(g_socket_service_new()) {
-        port_ = g_socket_listener_add_any_inet_port(G_SOCKET_LISTENER(service_), nullptr, nullptr);
-        g_signal_connect(service_, "incoming",
-                         G_CALLBACK(+[](GSocketService*, GSocketConnection*, GObject*,
-                                        gpointer self) -> gboolean {
-                             ++static_cast<LoopbackListener*>(self)->connections_;
-                             return FALSE;
-                         }),
-                         this);
-        g_socket_service_start(service_);
-    }
-    ~LoopbackListener() {
-        g_socket_service_stop(service_);
-        g_socket_listener_close(G_SOCKET_LISTENER(service_));
-        g_object_unref(service_);
-    }
-    std::string Address() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
-    int connections() const { return connections_; }
-
-  private:
-    GSocketService* service_;
-    guint16 port_ = 0;
-    int connections_ = 0;
-};
 
 class Isolation : public ::testing::Test {
   protected:
@@ -59,6 +30,12 @@ TEST_F(Isolation, ThePageReachesNoNetworkAndCannotLeaveOrOpenWindows) {
             "new Image().src = '" + target + "image.png'; 1",
             "const l = document.createElement('link'); l.rel = 'stylesheet'; l.href = '" + target +
                 "sheet.css'; document.head.appendChild(l); 1",
+            // Speculative connections, which the content policy does not govern.
+            "for (const rel of ['preconnect', 'dns-prefetch', 'prefetch', 'preload']) {"
+            " const l = document.createElement('link'); l.rel = rel; l.as = 'image'; l.href = '" +
+                target + "' + rel; document.head.appendChild(l); } 1",
+            "const a = document.createElement('a'); a.href = '" + target +
+                "anchor'; document.body.appendChild(a); 1",
             "try { new WebSocket('ws://127.0.0.1:" + target.substr(17) + "'); } catch (e) {} 1",
             "const f = document.createElement('form'); f.method = 'post'; f.action = '" + target +
                 "form'; document.body.appendChild(f); f.submit(); 1",
