@@ -20,7 +20,10 @@ for kind in pid net uts; do
     check "the page process has a $kind namespace of its own" \
         test "$(namespace_of "$web_process" "$kind")" != "$(namespace_of "$program" "$kind")"
 done
-launcher_above_web_process() { [ "$(ps -o comm= -p "$(ps -o ppid= -p "$web_process")")" = bwrap ]; }
+launcher_above_web_process() {
+    local parent
+    parent=$(cut -d' ' -f4 "/proc/$web_process/stat") && [ "$(cat "/proc/$parent/comm")" = bwrap ]
+}
 check "the page process is started by $SANDBOX_LAUNCHER" launcher_above_web_process
 check "the copy says nothing about its sandbox" \
     test "$(grep -c sandbox "$copy_log")" -eq 0
