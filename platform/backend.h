@@ -73,6 +73,7 @@ class NativeWindow {
     // Lets the user move the window with the keyboard or the pointer.
     virtual void BeginMove() = 0;
     virtual void Minimize() = 0;
+    virtual bool IsMinimizedOrMaximized() const = 0;
 };
 
 // What a page reports to the window that shows it.

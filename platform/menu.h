@@ -26,7 +26,9 @@ BOOL AppendMenuW(HMENU menu, UINT flags, UINT_PTR id, LPCWSTR text);
 
 namespace platform {
 
-// The system menu a fixed-size window without caption has from the start.
-std::vector<MenuItem> StandardSystemMenuItems();
+// The standard items of the system menu of a window of this style: Minimize only with a
+// minimize box, Maximize only with a maximize box, Size only with a sizing frame, Restore only
+// while the window is minimised or maximised; Move and Close always.
+std::vector<MenuItem> StandardSystemMenuItems(DWORD style, bool minimized_or_maximized = false);
 
 }  // namespace platform

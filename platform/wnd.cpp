@@ -78,7 +78,7 @@ CMenu* CWnd::GetSystemMenu(BOOL revert) {
     }
     if (!system_menu_) {
         system_menu_ = std::make_unique<CMenu>();
-        for (const MenuItem& item : platform::StandardSystemMenuItems()) {
+        for (const MenuItem& item : platform::StandardSystemMenuItems(style_)) {
             system_menu_->AppendMenuW(item.flags, item.id, item.text.c_str());
         }
     }
@@ -90,7 +90,7 @@ std::vector<MenuItem> CWnd::AppendedSystemMenuItems() const {
         return {};
     }
     const auto& items = system_menu_->items();
-    const std::size_t standard = platform::StandardSystemMenuItems().size();
+    const std::size_t standard = platform::StandardSystemMenuItems(style_).size();
     return std::vector<MenuItem>(items.begin() + static_cast<std::ptrdiff_t>(standard),
                                  items.end());
 }
@@ -232,8 +232,13 @@ void CWnd::OnSystemMenuKey() {
     if (menu == nullptr) {
         return;
     }
+    // The standard items as the window's style and state have them now, then the program's.
+    std::vector<MenuItem> items =
+        platform::StandardSystemMenuItems(style_, native_->IsMinimizedOrMaximized());
+    const std::vector<MenuItem> appended = AppendedSystemMenuItems();
+    items.insert(items.end(), appended.begin(), appended.end());
     const HWND target = m_hWnd;
-    native_->PopupMenu(menu->items(), [target](UINT_PTR id) {
+    native_->PopupMenu(items, [target](UINT_PTR id) {
         if (IsWindow(target) && target->IsWindowEnabled()) {
             target->SendMessage(WM_SYSCOMMAND, id, 0);
         }

@@ -299,6 +299,12 @@ void GtkNativeWindow::Minimize() {
     gtk_window_iconify(window());
 }
 
+bool GtkNativeWindow::IsMinimizedOrMaximized() const {
+    GdkWindow* surface = gtk_widget_get_window(window_);
+    return surface != nullptr && (gdk_window_get_state(surface) &
+                                  (GDK_WINDOW_STATE_ICONIFIED | GDK_WINDOW_STATE_MAXIMIZED)) != 0;
+}
+
 // Escape and Enter go to the page first; the page view answers at once that it took them and
 // hands them back later when the page did not consume them. Only then are they dialog keys.
 gboolean GtkNativeWindow::OnKeyPress(GtkWidget* widget, GdkEventKey* event, gpointer self) {

@@ -24,6 +24,7 @@ class GtkNativeWindow final : public NativeWindow {
     void AddControl(const ControlLayout& control) override;
     void BeginMove() override;
     void Minimize() override;
+    bool IsMinimizedOrMaximized() const override;
 
     GtkWindow* window() const { return GTK_WINDOW(window_); }
     // The page view fills the window and decides when it is revealed.

@@ -40,7 +40,11 @@ class ScriptedWindow final : public NativeWindow {
     }
     void AddControl(const ControlLayout& control) override { controls.push_back(control); }
     void BeginMove() override { ++moves_begun; }
-    void Minimize() override { ++times_minimized; }
+    void Minimize() override {
+        ++times_minimized;
+        minimized = true;
+    }
+    bool IsMinimizedOrMaximized() const override { return minimized; }
 
     // Input reaches a window only while it is enabled, as on a display.
     void PressKey(DialogKey key);
@@ -61,6 +65,7 @@ class ScriptedWindow final : public NativeWindow {
     int times_activated = 0;
     int moves_begun = 0;
     int times_minimized = 0;
+    bool minimized = false;
     std::vector<MenuItem> popup_items;  // the popup menu on show, empty when none
     std::vector<ControlLayout> controls;
 

@@ -1,3 +1,4 @@
+#include <map>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "run/run_state.h"
 #include "windows/about_dlg.h"
 #include "windows/harborlight_dlg.h"
+#include "windows/optimized_dlg.h"
 
 namespace {
 
@@ -94,8 +96,8 @@ TEST_F(RealAboutBox, AltSpaceOpensTheMenuWithTheAboutItemLast) {
         GtkWidget* close_item = nullptr;
         EXPECT_EQ(MenuLabels(menu, "_Close", &close_item),
                   (std::vector<std::string>{"_Restore (grayed)", "_Move", "_Size (grayed)",
-                                            "Mi_nimize", "Ma_ximize (grayed)", "-", "_Close", "-",
-                                            "_" + kCaption + "..."}));
+                                            "Mi_nimize (grayed)", "Ma_ximize (grayed)", "-",
+                                            "_Close", "-", "_" + kCaption + "..."}));
         ASSERT_NE(close_item, nullptr);
         gtk_menu_shell_activate_item(GTK_MENU_SHELL(menu), close_item, TRUE);
     });
@@ -224,6 +226,81 @@ TEST_F(RealAboutBox, ARunCompletesWhileTheBoxIsOpen) {
         main.EndDialog(IDCANCEL);
     });
     main.DoModal();
+}
+
+// Whether each standard item of the window's system menu is enabled, read from the menu that
+// Alt+Space pops up, which is then closed again.
+std::map<std::string, bool> StandardItemStates(GtkWindow* window) {
+    std::map<std::string, bool> states;
+    TypeKey(window, GDK_KEY_space, true);
+    GtkMenu* menu = nullptr;
+    if (!WaitUntil([&] { return (menu = PoppedUpMenu(window)) != nullptr; })) {
+        return states;
+    }
+    GList* children = gtk_container_get_children(GTK_CONTAINER(menu));
+    for (GList* child = children; child != nullptr; child = child->next) {
+        GtkWidget* item = GTK_WIDGET(child->data);
+        if (!GTK_IS_SEPARATOR_MENU_ITEM(item)) {
+            states[gtk_menu_item_get_label(GTK_MENU_ITEM(item))] = gtk_widget_get_sensitive(item);
+        }
+    }
+    g_list_free(children);
+    gtk_menu_shell_deactivate(GTK_MENU_SHELL(menu));
+    WaitUntil([&] { return PoppedUpMenu(window) == nullptr; });
+    return states;
+}
+
+// None of the three windows has a minimize or maximize box or a sizing frame, and none is ever
+// minimised or maximised: only Move and Close are offered, so that a modal window can never be
+// minimised and leave its owner disabled behind it.
+TEST(RealSystemMenu, TheStandardItemsFollowEachWindowsStyle) {
+    const struct {
+        const char* window;
+        const char* item;
+        bool enabled;
+    } cases[] = {
+        {"main", "_Restore", false},       {"main", "_Move", true},
+        {"main", "_Size", false},          {"main", "Mi_nimize", false},
+        {"main", "Ma_ximize", false},      {"main", "_Close", true},
+        {"completion", "_Restore", false}, {"completion", "_Move", true},
+        {"completion", "_Size", false},    {"completion", "Mi_nimize", false},
+        {"completion", "Ma_ximize", false}, {"completion", "_Close", true},
+        {"about", "_Restore", false},      {"about", "_Move", true},
+        {"about", "_Size", false},         {"about", "Mi_nimize", false},
+        {"about", "Ma_ximize", false},     {"about", "_Close", true},
+    };
+    std::map<std::string, std::map<std::string, bool>> read;
+    CHarborlightDlg main;
+    AfxGetApp()->m_pMainWnd = &main;
+    WhileRunning(main, [&] {
+        ASSERT_TRUE(WaitForPage(main));
+        read["main"] = StandardItemStates(NativeOf(main)->window());
+
+        COptimizedDlg completion(std::nullopt);
+        WhileRunning(completion, [&] {
+            EXPECT_TRUE(WaitForPage(completion));
+            read["completion"] = StandardItemStates(NativeOf(completion)->window());
+            completion.EndDialog(IDCANCEL);
+        });
+        completion.DoModal();
+
+        CAboutDlg box;
+        Watch shown([] { return ShownBox() != nullptr; },
+                    [&] {
+                        read["about"] = StandardItemStates(ShownBox());
+                        box.EndDialog(IDCANCEL);
+                    });
+        box.DoModal();
+        main.EndDialog(IDCANCEL);
+    });
+    main.DoModal();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.window) + " " + c.item);
+        const auto& items = read[c.window];
+        const auto found = items.find(c.item);
+        ASSERT_NE(found, items.end());
+        EXPECT_EQ(found->second, c.enabled);
+    }
 }
 
 }  // namespace

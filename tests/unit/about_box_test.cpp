@@ -12,6 +12,8 @@ using platform::ControlKind;
 using platform::DialogKey;
 using platform::scripted::ScriptedWindow;
 
+// Template 102's style: no minimize or maximize box, no sizing frame.
+constexpr DWORD kMainWindowStyle = 0x800800C8;
 const MenuItem kAboutItem = {MF_STRING, 0x0010,
                              L"&\u041E \u043F\u0440\u043E\u0435\u043A\u0442\u0435 Harborlight..."};
 
@@ -30,7 +32,7 @@ class AboutBox : public MainWindowOverTime {
 TEST_F(AboutBox, ItsItemEndsTheSystemMenuAndThePageContextMenu) {
     WhileShown([this] {
         main_window->PressSystemMenuKey();
-        std::vector<MenuItem> expected = platform::StandardSystemMenuItems();
+        std::vector<MenuItem> expected = platform::StandardSystemMenuItems(kMainWindowStyle);
         expected.push_back({MF_SEPARATOR, 0, L""});
         expected.push_back(kAboutItem);
         EXPECT_EQ(main_window->popup_items, expected);
@@ -146,7 +148,7 @@ TEST_F(AboutBox, NoItemWithoutItsText) {
     ASSERT_EQ(LoadStringW(nullptr, IDS_ABOUTBOX, text, 8), 0) << "the empty text is in force";
     WhileShown([this] {
         main_window->PressSystemMenuKey();
-        EXPECT_EQ(main_window->popup_items, platform::StandardSystemMenuItems());
+        EXPECT_EQ(main_window->popup_items, platform::StandardSystemMenuItems(kMainWindowStyle));
         EXPECT_TRUE(main_page->ContextMenuAdditions().empty());
     });
     empty_about_text_unregister_resource();

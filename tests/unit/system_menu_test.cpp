@@ -8,6 +8,8 @@ using platform::scripted::ScriptedPage;
 using platform::scripted::ScriptedWindow;
 
 constexpr UINT_PTR kExtraCommand = 0x0010;
+// Template 102's: a pop-up with a system menu and a modal frame, no boxes, no sizing frame.
+constexpr DWORD kPageWindowStyle = 0x800800C8;
 
 // A page dialog that appends one item to its system menu and records the commands it gets.
 class MenuDialog : public CDHtmlDialog {
@@ -50,7 +52,7 @@ TEST_F(SystemMenu, StandardItemsThenTheAppendedOnesOnAltSpace) {
     backend.QueueModalStep([this] {
         ScriptedWindow& window = LastWindow();
         window.PressSystemMenuKey();
-        std::vector<MenuItem> expected = platform::StandardSystemMenuItems();
+        std::vector<MenuItem> expected = platform::StandardSystemMenuItems(kPageWindowStyle);
         expected.push_back({MF_SEPARATOR, 0, L""});
         expected.push_back({MF_STRING, kExtraCommand, L"&Extra..."});
         EXPECT_EQ(window.popup_items, expected);
@@ -63,13 +65,13 @@ TEST_F(SystemMenu, StandardItemsThenTheAppendedOnesOnAltSpace) {
         EXPECT_TRUE(window.ChooseFromPopup(SC_MOVE));
         EXPECT_EQ(window.moves_begun, 1);
         window.PressSystemMenuKey();
-        EXPECT_TRUE(window.ChooseFromPopup(SC_MINIMIZE));
-        EXPECT_EQ(window.times_minimized, 1);
+        EXPECT_FALSE(window.ChooseFromPopup(SC_MINIMIZE)) << "the window has no minimize box";
+        EXPECT_EQ(window.times_minimized, 0);
         window.PressSystemMenuKey();
         EXPECT_TRUE(window.ChooseFromPopup(SC_CLOSE));
     });
     EXPECT_EQ(dialog.DoModal(), IDCANCEL) << "Close goes through the default processing";
-    EXPECT_EQ(dialog.commands, (std::vector<UINT>{kExtraCommand, SC_MOVE, SC_MINIMIZE, SC_CLOSE}));
+    EXPECT_EQ(dialog.commands, (std::vector<UINT>{kExtraCommand, SC_MOVE, SC_CLOSE}));
 }
 
 TEST_F(SystemMenu, AppendedItemsAlsoEndThePageContextMenu) {
@@ -102,11 +104,52 @@ TEST_F(SystemMenu, ADisabledWindowOpensNoMenu) {
 TEST_F(SystemMenu, RevertingRestoresTheStandardItems) {
     backend.QueueModalStep([this] {
         EXPECT_EQ(dialog.GetSystemMenu(TRUE), nullptr);
-        EXPECT_EQ(dialog.GetSystemMenu(FALSE)->items(), platform::StandardSystemMenuItems());
+        EXPECT_EQ(dialog.GetSystemMenu(FALSE)->items(),
+                  platform::StandardSystemMenuItems(kPageWindowStyle));
         EXPECT_TRUE(dialog.AppendedSystemMenuItems().empty());
         dialog.EndDialog(IDOK);
     });
     EXPECT_EQ(dialog.DoModal(), IDOK);
+}
+
+// Each standard item is enabled by what the window has: Minimize by a minimize box, Maximize by
+// a maximize box, Size by a sizing frame, Restore by the window being minimised or maximised;
+// Move and Close always.
+TEST(StandardSystemMenu, ItemsFollowTheWindowsStyleAndState) {
+    const struct {
+        const char* window;
+        DWORD style;
+        bool minimized_or_maximized;
+        std::vector<UINT_PTR> enabled;
+    } cases[] = {
+        {"page window", kPageWindowStyle, false, {SC_MOVE, SC_CLOSE}},
+        {"with a minimize box", kPageWindowStyle | WS_MINIMIZEBOX, false,
+         {SC_MOVE, SC_MINIMIZE, SC_CLOSE}},
+        {"with a maximize box", kPageWindowStyle | WS_MAXIMIZEBOX, false,
+         {SC_MOVE, SC_MAXIMIZE, SC_CLOSE}},
+        {"with a sizing frame", kPageWindowStyle | WS_THICKFRAME, false,
+         {SC_MOVE, SC_SIZE, SC_CLOSE}},
+        {"minimised", kPageWindowStyle | WS_MINIMIZEBOX, true,
+         {SC_RESTORE, SC_MOVE, SC_MINIMIZE, SC_CLOSE}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.window);
+        std::vector<UINT_PTR> enabled;
+        std::vector<UINT_PTR> all;
+        for (const MenuItem& item :
+             platform::StandardSystemMenuItems(c.style, c.minimized_or_maximized)) {
+            if ((item.flags & MF_SEPARATOR) != 0) {
+                continue;
+            }
+            all.push_back(item.id);
+            if ((item.flags & MF_GRAYED) == 0) {
+                enabled.push_back(item.id);
+            }
+        }
+        EXPECT_EQ(all, (std::vector<UINT_PTR>{SC_RESTORE, SC_MOVE, SC_SIZE, SC_MINIMIZE,
+                                              SC_MAXIMIZE, SC_CLOSE}));
+        EXPECT_EQ(enabled, c.enabled);
+    }
 }
 
 }  // namespace
