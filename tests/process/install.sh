@@ -19,7 +19,9 @@ check "the desktop entry validates" desktop-file-validate "$desktop_entry"
 check "the metainfo validates" appstreamcli validate --no-net "$metainfo"
 check_equal "the metainfo's release" 1.0.0.1 \
     "$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$metainfo")"
-check "the metainfo's screenshot has a caption" grep -q '<caption>[^<]' "$metainfo"
+# The project serves nothing yet, so the software centre is given no address to fetch.
+names_no_remote_address() { ! grep -qiE 'https?://' "$1"; }
+check "the metainfo names no remote address" names_no_remote_address "$metainfo"
 
 # The width and height a PNG file states in its header.
 png_size() {
