@@ -9,6 +9,11 @@ bash scripts/build.sh sanitize
 
 display_fd_file=$(mktemp)
 bus_file=$(mktemp)
+# A runtime folder of the tests' own, as a desktop session has one: the engine's sandbox keeps
+# its records there.
+runtime_dir=$(mktemp -d)
+chmod 700 "$runtime_dir"
+export XDG_RUNTIME_DIR=$runtime_dir
 xvfb_pid=""
 bus_pid=""
 accessibility_group=""
@@ -17,6 +22,7 @@ cleanup() {
     [ -n "$bus_pid" ] && kill "$bus_pid" 2>/dev/null || true
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
     rm -f "$display_fd_file" "$bus_file"
+    rm -rf "$runtime_dir"
 }
 trap cleanup EXIT
 

@@ -24,10 +24,21 @@ bool SessionBusAnswers() {
     return true;
 }
 
+// The engine keeps a record of each confined process, and its proxies' sockets, in the runtime
+// folder; without one it would put them in the user's cache folder, on disk, for good.
+bool RuntimeFolderGiven() {
+    const char* folder = g_getenv("XDG_RUNTIME_DIR");
+    return folder != nullptr && g_path_is_absolute(folder) &&
+           g_file_test(folder, G_FILE_TEST_IS_DIR);
+}
+
 // Runs the bus proxy in namespaces of its own, as the engine will: the trial fails where user
 // namespaces are refused (some containers, hardened kernels) or either program is missing.
 // Returns the reason of a failure, or an empty text.
 std::string TrialConfinementFailure() {
+    if (!RuntimeFolderGiven()) {
+        return "no runtime folder is given";
+    }
     if (!SessionBusAnswers()) {
         return "no session bus answers";
     }

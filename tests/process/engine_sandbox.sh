@@ -3,7 +3,8 @@
 # network), under the engine's sandbox. Where the sandbox cannot start, the program still shows
 # its page and says so once on standard error: with no session bus, for the bus proxy the
 # sandbox needs (which, left to try, writes a file at the root of the file system when run as
-# root); and, run as root, with a private mount namespace standing a failing sandbox launcher in
+# root); with no runtime folder, where the sandbox would keep its records in the cache folder,
+# on disk; and, run as root, with a private mount namespace standing a failing sandbox launcher in
 # for the real one, as where user namespaces are not allowed.
 source "$(dirname "$0")/lib.sh"
 
@@ -40,6 +41,16 @@ check_equal "lines of its output that say the sandbox cannot start" 1 \
     "$(grep -c "sandbox cannot start" "$copy_log")"
 check "no $SANDBOX_MARK has been written" test ! -e "$SANDBOX_MARK"
 close_with_key "the copy without a session bus" Escape
+
+note "no runtime folder"
+fresh_cache="$WORK_DIR/cache"
+mkdir -p "$fresh_cache"
+start_copy env -u XDG_RUNTIME_DIR XDG_CACHE_HOME="$fresh_cache" "$PROGRAM"
+expect_window_shown "the copy without a runtime folder" || finish
+check_equal "lines of its output that say the sandbox cannot start" 1 \
+    "$(grep -c "sandbox cannot start" "$copy_log")"
+close_with_key "the copy without a runtime folder" Escape
+check_equal "what it left in its cache folder" "" "$(cd "$fresh_cache" && find . -mindepth 1)"
 
 if [ "$(id -u)" -ne 0 ]; then
     echo "skipped the rest: only root can stand a failing launcher in for $SANDBOX_LAUNCHER"
