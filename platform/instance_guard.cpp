@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdio>
+#include <cstring>
 #include <deque>
 #include <memory>
 #include <string>
@@ -113,7 +114,9 @@ long HolderOf(const std::string& name, unsigned attempt) {
     return ListenerOf(name, attempt);
 }
 
-bool IsThisUser(long uid) { return uid == static_cast<long>(getuid()); }
+bool IsThisUser(long uid) {
+    return uid == static_cast<long>(getuid());
+}
 
 // A copy of this user's that started while more names were squatted holds a later name, beyond
 // the squatted ones that follow this name; the names a copy may hold end where nobody answers.
@@ -168,8 +171,8 @@ Outcome TakeAbstractSocket(KernelObject& mutex) {
 void ReleaseBusName(KernelObject& mutex) {
     GVariant* reply = g_dbus_connection_call_sync(
         mutex.bus, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
-        "ReleaseName", g_variant_new("(s)", BusNameFor(mutex.name).c_str()),
-        G_VARIANT_TYPE("(u)"), G_DBUS_CALL_FLAGS_NONE, -1, nullptr, nullptr);
+        "ReleaseName", g_variant_new("(s)", BusNameFor(mutex.name).c_str()), G_VARIANT_TYPE("(u)"),
+        G_DBUS_CALL_FLAGS_NONE, -1, nullptr, nullptr);
     if (reply != nullptr) {
         g_variant_unref(reply);
     }
@@ -199,7 +202,30 @@ Outcome TakeGuard(KernelObject& mutex) {
         return bus;
     }
     return socket == Outcome::Taken || bus == Outcome::Taken ? Outcome::Taken
-                                                               : Outcome::Unavailable;
+                                                             : Outcome::Unavailable;
+}
+
+// Logind's session identifiers are short runs of letters and digits; anything else in the
+// variable is not taken for one.
+constexpr std::size_t kLongestSessionId = 64;
+
+bool IsSessionId(const char* text) {
+    if (text == nullptr || *text == '\0' || std::strlen(text) > kLongestSessionId) {
+        return false;
+    }
+    for (const char* c = text; *c != '\0'; ++c) {
+        if (!g_ascii_isalnum(*c)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The name scoped to the login session where the session is known, so that each logon of the
+// user has its own; elsewhere the name is the user's alone.
+std::string ScopedName(const std::string& name) {
+    const char* session = g_getenv("XDG_SESSION_ID");
+    return IsSessionId(session) ? name + "-session-" + session : name;
 }
 
 // Handles stay open until the process ends, as the kernel's would.
@@ -211,10 +237,11 @@ std::deque<std::unique_ptr<KernelObject>>& OpenHandles() {
 }  // namespace
 
 HANDLE CreateMutexW(void* /*security_attributes*/, BOOL initial_owner, LPCWSTR name) {
-    auto* mutex = OpenHandles()
-                      .emplace_back(std::make_unique<KernelObject>(KernelObject{
-                          platform::ToUtf8(name != nullptr ? name : L""), nullptr, -1, 0}))
-                      .get();
+    auto* mutex =
+        OpenHandles()
+            .emplace_back(std::make_unique<KernelObject>(KernelObject{
+                ScopedName(platform::ToUtf8(name != nullptr ? name : L"")), nullptr, -1, 0}))
+            .get();
     if (initial_owner) {
         WaitForSingleObject(mutex, 0);
     }

@@ -1,6 +1,7 @@
-// Named mutexes, one per user session: an abstract Unix socket whose name holds the user id, and
-// where the user's D-Bus session bus answers, also a name on it, taken without queueing. The
-// kernel and the bus release them when the process ends, and no file is written.
+// Named mutexes, one per logon: an abstract Unix socket whose name holds the user id, and where
+// the user's D-Bus session bus answers, also a name on it, taken without queueing. Where the
+// login session is known (XDG_SESSION_ID), both names hold it too; elsewhere they are the
+// user's. The kernel and the bus release them when the process ends, and no file is written.
 #pragma once
 
 #include "platform/wintypes.h"

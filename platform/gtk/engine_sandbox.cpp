@@ -42,16 +42,15 @@ std::string TrialConfinementFailure() {
     if (!SessionBusAnswers()) {
         return "no session bus answers";
     }
-    const char* arguments[] = {kBubblewrap, "--unshare-all", "--die-with-parent", "--ro-bind",
-                               "/",         "/",             kBusProxy,           "--version",
-                               nullptr};
+    const char* arguments[] = {kBubblewrap, "--unshare-all", "--die-with-parent", "--ro-bind", "/",
+                               "/",         kBusProxy,       "--version",         nullptr};
     gchar* errors = nullptr;
     gint status = 0;
     GError* error = nullptr;
-    const gboolean ran = g_spawn_sync(
-        nullptr, const_cast<gchar**>(arguments), nullptr,
-        static_cast<GSpawnFlags>(G_SPAWN_STDOUT_TO_DEV_NULL | G_SPAWN_CLOEXEC_PIPES), nullptr,
-        nullptr, nullptr, &errors, &status, &error);
+    const gboolean ran =
+        g_spawn_sync(nullptr, const_cast<gchar**>(arguments), nullptr,
+                     static_cast<GSpawnFlags>(G_SPAWN_STDOUT_TO_DEV_NULL | G_SPAWN_CLOEXEC_PIPES),
+                     nullptr, nullptr, nullptr, &errors, &status, &error);
     std::string reason;
     if (!ran) {
         reason = error->message;

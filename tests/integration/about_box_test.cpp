@@ -259,15 +259,15 @@ TEST(RealSystemMenu, TheStandardItemsFollowEachWindowsStyle) {
         const char* item;
         bool enabled;
     } cases[] = {
-        {"main", "_Restore", false},       {"main", "_Move", true},
-        {"main", "_Size", false},          {"main", "Mi_nimize", false},
-        {"main", "Ma_ximize", false},      {"main", "_Close", true},
-        {"completion", "_Restore", false}, {"completion", "_Move", true},
-        {"completion", "_Size", false},    {"completion", "Mi_nimize", false},
+        {"main", "_Restore", false},        {"main", "_Move", true},
+        {"main", "_Size", false},           {"main", "Mi_nimize", false},
+        {"main", "Ma_ximize", false},       {"main", "_Close", true},
+        {"completion", "_Restore", false},  {"completion", "_Move", true},
+        {"completion", "_Size", false},     {"completion", "Mi_nimize", false},
         {"completion", "Ma_ximize", false}, {"completion", "_Close", true},
-        {"about", "_Restore", false},      {"about", "_Move", true},
-        {"about", "_Size", false},         {"about", "Mi_nimize", false},
-        {"about", "Ma_ximize", false},     {"about", "_Close", true},
+        {"about", "_Restore", false},       {"about", "_Move", true},
+        {"about", "_Size", false},          {"about", "Mi_nimize", false},
+        {"about", "Ma_ximize", false},      {"about", "_Close", true},
     };
     std::map<std::string, std::map<std::string, bool>> read;
     CHarborlightDlg main;

@@ -77,11 +77,14 @@ close_with_key "$OTHER_USER's copy" Escape "$other" "$other_session"
 close_with_key "root's copy" Escape "$own"
 
 readonly SQUATTED_NAMES=64
-note "no session bus, and $OTHER_USER holding root's first $SQUATTED_NAMES socket names"
+readonly SESSION=7
+note "no session bus, root in login session $SESSION, and $OTHER_USER holding the first" \
+    "$SQUATTED_NAMES socket names of root's guard in that session"
 export DBUS_SESSION_BUS_ADDRESS=$NO_SESSION_BUS
+export XDG_SESSION_ID=$SESSION
 squatted=()
 for turn in $(seq 0 $((SQUATTED_NAMES - 1))); do
-    squatted+=("$(guard_socket_name "$(id -u)" "$turn")")
+    squatted+=("$(guard_socket_name "$(id -u)" "$turn")-session-$SESSION")
 done
 start_copy "${as_other_user[@]}" "${other_environment[@]}" python3 -c '
 import signal, socket, sys

@@ -123,13 +123,21 @@ TEST(StandardSystemMenu, ItemsFollowTheWindowsStyleAndState) {
         std::vector<UINT_PTR> enabled;
     } cases[] = {
         {"page window", kPageWindowStyle, false, {SC_MOVE, SC_CLOSE}},
-        {"with a minimize box", kPageWindowStyle | WS_MINIMIZEBOX, false,
+        {"with a minimize box",
+         kPageWindowStyle | WS_MINIMIZEBOX,
+         false,
          {SC_MOVE, SC_MINIMIZE, SC_CLOSE}},
-        {"with a maximize box", kPageWindowStyle | WS_MAXIMIZEBOX, false,
+        {"with a maximize box",
+         kPageWindowStyle | WS_MAXIMIZEBOX,
+         false,
          {SC_MOVE, SC_MAXIMIZE, SC_CLOSE}},
-        {"with a sizing frame", kPageWindowStyle | WS_THICKFRAME, false,
+        {"with a sizing frame",
+         kPageWindowStyle | WS_THICKFRAME,
+         false,
          {SC_MOVE, SC_SIZE, SC_CLOSE}},
-        {"minimised", kPageWindowStyle | WS_MINIMIZEBOX, true,
+        {"minimised",
+         kPageWindowStyle | WS_MINIMIZEBOX,
+         true,
          {SC_RESTORE, SC_MOVE, SC_MINIMIZE, SC_CLOSE}},
     };
     for (const auto& c : cases) {
