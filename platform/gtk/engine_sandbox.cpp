@@ -32,9 +32,10 @@ bool RuntimeFolderGiven() {
            g_file_test(folder, G_FILE_TEST_IS_DIR);
 }
 
-// Runs the bus proxy in namespaces of its own, as the engine will: the trial fails where user
-// namespaces are refused (some containers, hardened kernels) or either program is missing.
-// Returns the reason of a failure, or an empty text.
+// Why the engine's sandbox cannot start here, or an empty text when it can: the runtime folder
+// and the session bus must be given, and bwrap must run the bus proxy in namespaces of its own,
+// as the engine will, which fails where user namespaces are refused (some containers, hardened
+// kernels) or either program is missing.
 std::string TrialConfinementFailure() {
     if (!RuntimeFolderGiven()) {
         return "no runtime folder is given";
@@ -74,9 +75,8 @@ void ConfineWebProcesses(WebKitWebContext* context) {
         return;
     }
     std::fprintf(stderr,
-                 "quillbright: the web engine's sandbox cannot start here (%s); the pages run "
-                 "without it\n",
-                 failure.c_str());
+                 "%s: the web engine's sandbox cannot start here (%s); the pages run without it\n",
+                 g_get_prgname(), failure.c_str());
 }
 
 }  // namespace platform::gtk
