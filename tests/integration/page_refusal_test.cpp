@@ -14,6 +14,7 @@
 #include "platform/gtk/web_page_view.h"
 #include "platform/module_path.h"
 #include "platform/res_address.h"
+#include "tools/script_hashes/hash_source.h"
 #include "windows/harborlight_dlg.h"
 #include "windows/optimized_dlg.h"
 
@@ -200,21 +201,6 @@ std::set<std::string> ScriptSources(const std::string& policy) {
         }
     }
     return sources;
-}
-
-// The hash source of a script as the engine read it, which is what the engine hashes.
-std::string HashSourceOf(const std::string& script) {
-    GChecksum* checksum = g_checksum_new(G_CHECKSUM_SHA256);
-    g_checksum_update(checksum, reinterpret_cast<const guchar*>(script.data()),
-                      static_cast<gssize>(script.size()));
-    guint8 digest[32];
-    gsize length = sizeof digest;
-    g_checksum_get_digest(checksum, digest, &length);
-    g_checksum_free(checksum);
-    gchar* encoded = g_base64_encode(digest, length);
-    const std::string source = std::string("'sha256-") + encoded + "'";
-    g_free(encoded);
-    return source;
 }
 
 // The policy admits the bundle's scripts and each inline script of the pages by its hash;

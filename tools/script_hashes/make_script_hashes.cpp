@@ -8,8 +8,6 @@
 // pages are UTF-8). A script with a src attribute is loaded, not inline, and has no hash here.
 //
 // Usage: make_script_hashes OUTPUT PAGE...
-#include <glib.h>
-
 #include <algorithm>
 #include <cctype>
 #include <fstream>
@@ -17,6 +15,8 @@
 #include <iterator>
 #include <string>
 #include <vector>
+
+#include "tools/script_hashes/hash_source.h"
 
 namespace {
 
@@ -70,20 +70,6 @@ std::vector<std::string> InlineScripts(const std::string& document) {
     return scripts;
 }
 
-std::string HashSource(const std::string& script) {
-    GChecksum* checksum = g_checksum_new(G_CHECKSUM_SHA256);
-    g_checksum_update(checksum, reinterpret_cast<const guchar*>(script.data()),
-                      static_cast<gssize>(script.size()));
-    guint8 digest[32];
-    gsize length = sizeof digest;
-    g_checksum_get_digest(checksum, digest, &length);
-    g_checksum_free(checksum);
-    gchar* encoded = g_base64_encode(digest, length);
-    const std::string source = std::string("'sha256-") + encoded + "'";
-    g_free(encoded);
-    return source;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -99,7 +85,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         for (const std::string& script : InlineScripts(document)) {
-            const std::string source = HashSource(script);
+            const std::string source = HashSourceOf(script);
             if (std::find(sources.begin(), sources.end(), source) == sources.end()) {
                 sources.push_back(source);
             }
