@@ -1,9 +1,9 @@
 #include "platform/dialog.h"
 
 #include <algorithm>
-#include <span>
 #include <vector>
 
+#include "formats/utf16_text.h"
 #include "platform/icon_group.h"
 #include "platform/resource_bundle.h"
 #include "platform/text.h"
@@ -17,10 +17,6 @@ std::vector<CWnd*>& RunningModals() {
     return running;
 }
 
-std::string ToUtf8(const std::u16string& text) {
-    return platform::ToUtf8(std::wstring(text.begin(), text.end()));
-}
-
 constexpr WORD kButtonClass = 0x0080;
 constexpr WORD kStaticClass = 0x0082;
 constexpr DWORD kStyleKindMask = 0x0F;
@@ -29,7 +25,7 @@ constexpr DWORD kStaticIcon = 0x03;
 constexpr DWORD kStaticNoPrefix = 0x80;
 
 // The control a template item describes; nothing for a kind this platform does not draw.
-std::optional<platform::ControlLayout> ControlFor(const platform::DialogControl& item) {
+std::optional<platform::ControlLayout> ControlFor(const formats::DialogControl& item) {
     if (!item.window_class.number) {
         return std::nullopt;
     }
@@ -39,7 +35,7 @@ std::optional<platform::ControlLayout> ControlFor(const platform::DialogControl&
     control.y = platform::VerticalDialogUnitsToPixels(item.y);
     control.width = platform::HorizontalDialogUnitsToPixels(item.cx);
     control.height = platform::VerticalDialogUnitsToPixels(item.cy);
-    control.text = ToUtf8(item.title.text);
+    control.text = formats::Utf8FromUtf16(item.title.text);
     const DWORD kind = item.style & kStyleKindMask;
     if (*item.window_class.number == kButtonClass && kind <= kDefaultPushButton) {
         control.kind = platform::ControlKind::PushButton;
@@ -92,7 +88,7 @@ CWnd* CDialog::ModalOwner() const {
 INT_PTR CDialog::DoModal() {
     const auto bytes = platform::LoadResourceBytes("DIALOG", template_id_);
     if (bytes) {
-        template_ = platform::ParseDialogTemplate(std::as_bytes(std::span(*bytes)));
+        template_ = formats::ReadDialogTemplate(*bytes);
     }
     if (!template_) {
         return -1;
@@ -101,7 +97,7 @@ INT_PTR CDialog::DoModal() {
     layout.client_width = platform::HorizontalDialogUnitsToPixels(template_->cx);
     layout.client_height = platform::VerticalDialogUnitsToPixels(template_->cy);
     layout.has_caption = (template_->style & WS_CAPTION) == WS_CAPTION;
-    layout.caption = ToUtf8(template_->caption);
+    layout.caption = formats::Utf8FromUtf16(template_->caption);
     layout.font_points = template_->point_size;
 
     CWnd* owner = ModalOwner();
@@ -138,9 +134,9 @@ INT_PTR CDialog::DoModal() {
 
 namespace platform {
 
-std::vector<ControlLayout> ControlsFor(const DialogTemplate& dialog) {
+std::vector<ControlLayout> ControlsFor(const formats::DialogTemplate& dialog) {
     std::vector<ControlLayout> controls;
-    for (const DialogControl& item : dialog.controls) {
+    for (const formats::DialogControl& item : dialog.controls) {
         if (const auto control = ControlFor(item)) {
             controls.push_back(*control);
         }

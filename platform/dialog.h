@@ -4,7 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "platform/dialog_template.h"
+#include "formats/dialog_template.h"
+#include "platform/dialog_units.h"
 #include "platform/wnd.h"
 
 class CDataExchange {
@@ -31,7 +32,7 @@ class CDialog : public CWnd {
   protected:
     const MessageMap* GetMessageMap() const override { return &kMessageMap; }
     virtual void DoDataExchange(CDataExchange* exchange);
-    const platform::DialogTemplate* dialog_template() const {
+    const formats::DialogTemplate* dialog_template() const {
         return template_ ? &*template_ : nullptr;
     }
 
@@ -47,7 +48,7 @@ class CDialog : public CWnd {
 
     UINT template_id_;
     CWnd* parent_;
-    std::optional<platform::DialogTemplate> template_;
+    std::optional<formats::DialogTemplate> template_;
     bool running_ = false;
     bool ended_ = false;
     int result_ = -1;
@@ -56,7 +57,7 @@ class CDialog : public CWnd {
 namespace platform {
 
 // The controls of a template this platform draws, placed in pixels; others are left out.
-std::vector<ControlLayout> ControlsFor(const DialogTemplate& dialog);
+std::vector<ControlLayout> ControlsFor(const formats::DialogTemplate& dialog);
 
 }  // namespace platform
 

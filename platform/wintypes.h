@@ -31,11 +31,13 @@ using LPWSTR = wchar_t*;
 
 class CWnd;
 class CMenu;
+namespace formats {
 struct IconGroup;
+}
 struct KernelObject;
 struct ModuleInstance;
 using HWND = CWnd*;
-using HICON = const IconGroup*;
+using HICON = const formats::IconGroup*;
 using HANDLE = KernelObject*;
 using HINSTANCE = const ModuleInstance*;
 using HMENU = CMenu*;

@@ -1,70 +1,50 @@
 #include "platform/gtk/icon_pixbufs.h"
 
-#include "platform/stored_values.h"
+#include <optional>
+
+#include "formats/icon_bitmap.h"
+#include "formats/png.h"
 
 namespace platform::gtk {
 
 namespace {
 
-constexpr std::size_t kBitmapHeaderSize = 40;
-
-GdkPixbuf* DecodePng(const std::string& data) {
-    GdkPixbufLoader* loader = gdk_pixbuf_loader_new_with_type("png", nullptr);
-    if (loader == nullptr) {
-        return nullptr;
-    }
-    GdkPixbuf* pixbuf = nullptr;
-    if (gdk_pixbuf_loader_write(loader, reinterpret_cast<const guchar*>(data.data()), data.size(),
-                                nullptr) &&
-        gdk_pixbuf_loader_close(loader, nullptr)) {
-        pixbuf = gdk_pixbuf_loader_get_pixbuf(loader);
-        if (pixbuf != nullptr) {
-            g_object_ref(pixbuf);
+GdkPixbuf* PixbufOf(const formats::Image& image) {
+    GdkPixbuf* pixbuf = gdk_pixbuf_new(GDK_COLORSPACE_RGB, TRUE, 8, image.width, image.height);
+    guchar* pixels = gdk_pixbuf_get_pixels(pixbuf);
+    const int stride = gdk_pixbuf_get_rowstride(pixbuf);
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            const formats::Rgba& p = image.At(x, y);
+            guchar* to = pixels + static_cast<std::ptrdiff_t>(y) * stride + 4 * x;
+            to[0] = p.r;
+            to[1] = p.g;
+            to[2] = p.b;
+            to[3] = p.a;
         }
-    } else {
-        gdk_pixbuf_loader_close(loader, nullptr);
     }
-    g_object_unref(loader);
     return pixbuf;
 }
 
-// A 32-bit bottom-up bitmap with alpha, as the larger images of an icon are stored.
-GdkPixbuf* DecodeBgra(const IconGroup::Image& image) {
-    const std::string& data = image.data;
-    if (data.size() < kBitmapHeaderSize || StoredValueAt<std::uint16_t>(data, 14) != 32) {
-        return nullptr;
+// The PNG images, and the bitmaps of 32 bits a pixel, whose alpha the toolkit can use.
+std::optional<formats::Image> Decoded(const formats::IconGroup::Image& image) {
+    if (image.is_png) {
+        return formats::ReadPng(image.data);
     }
-    const int width = image.width;
-    const int height = image.height;
-    const std::size_t pixel_bytes = static_cast<std::size_t>(width) * height * 4;
-    if (data.size() < kBitmapHeaderSize + pixel_bytes) {
-        return nullptr;
+    std::optional<formats::IconBitmap> bitmap = formats::ReadIconBitmap(image.data);
+    if (!bitmap || bitmap->bit_count != 32) {
+        return std::nullopt;
     }
-    GdkPixbuf* pixbuf = gdk_pixbuf_new(GDK_COLORSPACE_RGB, TRUE, 8, width, height);
-    guchar* pixels = gdk_pixbuf_get_pixels(pixbuf);
-    const int stride = gdk_pixbuf_get_rowstride(pixbuf);
-    const auto* source = reinterpret_cast<const guchar*>(data.data()) + kBitmapHeaderSize;
-    for (int row = 0; row < height; ++row) {
-        const guchar* from = source + static_cast<std::size_t>(height - 1 - row) * width * 4;
-        guchar* to = pixels + static_cast<std::size_t>(row) * stride;
-        for (int column = 0; column < width; ++column) {
-            to[column * 4 + 0] = from[column * 4 + 2];
-            to[column * 4 + 1] = from[column * 4 + 1];
-            to[column * 4 + 2] = from[column * 4 + 0];
-            to[column * 4 + 3] = from[column * 4 + 3];
-        }
-    }
-    return pixbuf;
+    return std::move(bitmap->colours);
 }
 
 }  // namespace
 
-GList* PixbufsOf(const IconGroup& group) {
+GList* PixbufsOf(const formats::IconGroup& group) {
     GList* pixbufs = nullptr;
-    for (const IconGroup::Image& image : group.images) {
-        GdkPixbuf* pixbuf = image.is_png ? DecodePng(image.data) : DecodeBgra(image);
-        if (pixbuf != nullptr) {
-            pixbufs = g_list_append(pixbufs, pixbuf);
+    for (const formats::IconGroup::Image& image : group.images) {
+        if (const std::optional<formats::Image> decoded = Decoded(image)) {
+            pixbufs = g_list_append(pixbufs, PixbufOf(*decoded));
         }
     }
     return pixbufs;

@@ -8,6 +8,6 @@
 namespace platform::gtk {
 
 // A new list of new references, one per image that decodes.
-GList* PixbufsOf(const IconGroup& group);
+GList* PixbufsOf(const formats::IconGroup& group);
 
 }  // namespace platform::gtk

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installed into a fresh prefix, the program brings its desktop entry, its icon at every size of
-# its icon group and its metainfo, all valid; a desktop that reads the prefix lists it and starts
+# its icon group and as a scalable drawing, and its metainfo, all valid; a desktop that reads the prefix lists it and starts
 # it from its entry.
 source "$(dirname "$0")/lib.sh"
 
@@ -36,6 +36,18 @@ for size in "${ICON_SIZES[@]}"; do
     check_equal "the ${size} px icon of the entry's icon name" "${size}x${size}" \
         "$( [ -f "$icon" ] && png_size "$icon" || echo missing)"
 done
+
+# The size an SVG document gives itself, or "none" when it is not one.
+svg_size() {
+    python3 -c 'import sys, xml.etree.ElementTree as tree
+root = tree.parse(sys.argv[1]).getroot()
+svg = root.tag == "{http://www.w3.org/2000/svg}svg"
+print("%sx%s" % (root.get("width"), root.get("height")) if svg else "none")' "$1"
+}
+
+scalable_icon="$prefix/share/icons/hicolor/scalable/apps/$icon_name.svg"
+check_equal "the scalable icon of the entry's icon name" 256x256 \
+    "$( [ -f "$scalable_icon" ] && svg_size "$scalable_icon" || echo missing)"
 
 installed_copy() {
     local pid

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "formats/byte_order.h"
+#include "formats/version_block.h"
 #include "platform/resource_bundle.h"
 
 namespace {
@@ -90,60 +92,19 @@ TEST(Catalogue, TheBundleHoldsExactlyWhatTheCatalogueLists) {
     EXPECT_EQ(kResourceCatalogueSize, rows.size()) << "the program's table is the catalogue";
 }
 
-// Reads the nodes of a version block: length, value length, kind, key, value, children.
-struct VersionNode {
-    std::u16string key;
-    std::string value;
-    std::vector<VersionNode> children;
-};
-
 std::uint16_t WordAt(const std::string& bytes, std::size_t at) {
-    return static_cast<std::uint16_t>(static_cast<unsigned char>(bytes.at(at)) |
-                                      static_cast<unsigned char>(bytes.at(at + 1)) << 8);
-}
-
-std::size_t Aligned(std::size_t at) {
-    return (at + 3) & ~std::size_t{3};
-}
-
-VersionNode ReadNode(const std::string& bytes, std::size_t at) {
-    const std::size_t end = at + WordAt(bytes, at);
-    const std::uint16_t value_length = WordAt(bytes, at + 2);
-    const bool text = WordAt(bytes, at + 4) == 1;
-    VersionNode node;
-    std::size_t cursor = at + 6;
-    for (std::uint16_t unit; (unit = WordAt(bytes, cursor)) != 0; cursor += 2) {
-        node.key += static_cast<char16_t>(unit);
-    }
-    cursor = Aligned(cursor + 2);
-    const std::size_t value_bytes = text ? value_length * 2u : value_length;
-    node.value = bytes.substr(cursor, value_bytes);
-    for (cursor = Aligned(cursor + value_bytes); cursor < end;) {
-        node.children.push_back(ReadNode(bytes, cursor));
-        cursor = Aligned(cursor + WordAt(bytes, cursor));
-    }
-    return node;
+    return formats::LittleEndianAt<std::uint16_t>(bytes, at);
 }
 
 std::uint32_t DwordAt(const std::string& bytes, std::size_t at) {
-    return WordAt(bytes, at) | static_cast<std::uint32_t>(WordAt(bytes, at + 2)) << 16;
-}
-
-std::u16string Utf16Value(const std::string& value) {
-    std::u16string text;
-    for (std::size_t at = 0; at + 1 < value.size(); at += 2) {
-        if (const char16_t unit = WordAt(value, at)) {
-            text += unit;
-        }
-    }
-    return text;
+    return formats::LittleEndianAt<std::uint32_t>(bytes, at);
 }
 
 TEST(Catalogue, TheVersionBlock) {
     const std::string block = platform::LoadResourceBytes("VERSION", 1).value_or("");
     ASSERT_GE(block.size(), 92u);
     EXPECT_EQ(WordAt(block, 0), block.size());
-    const VersionNode root = ReadNode(block, 0);
+    const formats::VersionNode root = formats::ReadVersionBlock(block).value();
     EXPECT_EQ(root.key, u"VS_VERSION_INFO");
     ASSERT_EQ(root.value.size(), 52u);
     const struct {
@@ -158,13 +119,13 @@ TEST(Catalogue, TheVersionBlock) {
         EXPECT_EQ(DwordAt(root.value, field.offset), field.value) << "at " << field.offset;
     }
     ASSERT_EQ(root.children.size(), 2u);
-    const VersionNode& strings = root.children[0];
+    const formats::VersionNode& strings = root.children[0];
     EXPECT_EQ(strings.key, u"StringFileInfo");
     ASSERT_EQ(strings.children.size(), 1u);
     EXPECT_EQ(strings.children[0].key, u"041904b0");
     std::map<std::u16string, std::u16string> values;
-    for (const VersionNode& entry : strings.children[0].children) {
-        values[entry.key] = Utf16Value(entry.value);
+    for (const formats::VersionNode& entry : strings.children[0].children) {
+        values[entry.key] = formats::TextOf(entry);
     }
     EXPECT_EQ(values,
               (std::map<std::u16string, std::u16string>{{u"CompanyName", u"Quillbright"},
@@ -174,7 +135,7 @@ TEST(Catalogue, TheVersionBlock) {
                                                         {u"OriginalFilename", u"Quillbright.exe"},
                                                         {u"ProductName", u"Quillbright"},
                                                         {u"ProductVersion", u"1.0.0.1"}}));
-    const VersionNode& variables = root.children[1];
+    const formats::VersionNode& variables = root.children[1];
     EXPECT_EQ(variables.key, u"VarFileInfo");
     ASSERT_EQ(variables.children.size(), 1u);
     EXPECT_EQ(variables.children[0].key, u"Translation");

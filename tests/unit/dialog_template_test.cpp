@@ -2,21 +2,16 @@
 
 #include <array>
 #include <cstring>
-#include <span>
 #include <vector>
 
+#include "formats/dialog_template.h"
 #include "platform/dialog.h"
-#include "platform/dialog_template.h"
 #include "platform/icon_group.h"
 #include "platform/resource_bundle.h"
 
 namespace {
 
-using platform::ParseDialogTemplate;
-
-std::span<const std::byte> Bytes(const std::string& text) {
-    return std::as_bytes(std::span(text.data(), text.size()));
-}
+using formats::ReadDialogTemplate;
 
 void PutWord(std::string& out, std::uint16_t value) {
     out += static_cast<char>(value & 0xFF);
@@ -79,8 +74,8 @@ std::string BoxWithTwoControls() {
 
 // The three windows' templates as the bundle carries them.
 TEST(DialogTemplate, TheTemplatesInTheBundle) {
-    using platform::DialogControl;
-    using platform::NameOrNumber;
+    using formats::DialogControl;
+    using formats::NameOrNumber;
     const NameOrNumber kButton{0x0080, u""};
     const NameOrNumber kStatic{0x0082, u""};
     const struct {
@@ -129,7 +124,7 @@ TEST(DialogTemplate, TheTemplatesInTheBundle) {
         SCOPED_TRACE(expected.number);
         const auto bytes = platform::LoadResourceBytes("DIALOG", expected.number);
         ASSERT_TRUE(bytes.has_value());
-        const auto dialog = ParseDialogTemplate(Bytes(*bytes));
+        const auto dialog = ReadDialogTemplate(*bytes);
         ASSERT_TRUE(dialog.has_value());
         EXPECT_EQ(dialog->style, expected.style);
         EXPECT_EQ(dialog->ex_style, 0u);
@@ -157,7 +152,7 @@ TEST(DialogTemplate, TheTemplatesInTheBundle) {
 
 TEST(DialogTemplate, ControlsWithNumbersAndTexts) {
     const std::string bytes = BoxWithTwoControls();
-    const auto dialog = ParseDialogTemplate(Bytes(bytes));
+    const auto dialog = ReadDialogTemplate(bytes);
     ASSERT_TRUE(dialog.has_value());
     EXPECT_EQ(dialog->caption, u"О проекте");
     ASSERT_EQ(dialog->controls.size(), 2u);
@@ -176,7 +171,7 @@ TEST(DialogTemplate, ControlsWithNumbersAndTexts) {
 }
 
 TEST(DialogTemplate, ControlsArePlacedInPixels) {
-    const auto dialog = ParseDialogTemplate(Bytes(BoxWithTwoControls()));
+    const auto dialog = ReadDialogTemplate(BoxWithTwoControls());
     ASSERT_TRUE(dialog.has_value());
     const auto controls = platform::ControlsFor(*dialog);
     ASSERT_EQ(controls.size(), 2u);
@@ -197,11 +192,30 @@ TEST(DialogTemplate, ControlsArePlacedInPixels) {
 TEST(DialogTemplate, RefusesTruncatedOrForeignData) {
     const std::string whole = BoxWithTwoControls();
     for (std::size_t length = 0; length < whole.size(); ++length) {
-        EXPECT_FALSE(ParseDialogTemplate(Bytes(whole.substr(0, length))).has_value()) << length;
+        EXPECT_FALSE(ReadDialogTemplate(whole.substr(0, length)).has_value()) << length;
     }
     std::string classic = whole;
     classic[2] = 0;  // not the extended layout's signature
-    EXPECT_FALSE(ParseDialogTemplate(Bytes(classic)).has_value());
+    EXPECT_FALSE(ReadDialogTemplate(classic).has_value());
+}
+
+// The writer lays a template out exactly as the hand-built box above, and a text outside the
+// Basic Multilingual Plane reaches the toolkit whole, not as two replacement characters.
+TEST(DialogTemplate, WritesTheLayoutItReadsAndKeepsEveryCharacter) {
+    const std::string box = BoxWithTwoControls();
+    const auto dialog = ReadDialogTemplate(box);
+    ASSERT_TRUE(dialog.has_value());
+    EXPECT_EQ(formats::WriteDialogTemplate(*dialog), box);
+
+    formats::DialogTemplate wide = *dialog;
+    wide.caption = u"Memory \U0001F9E0";
+    wide.controls[1].title.text = u"\U0001F680 \u041E\u041A";
+    const auto read = ReadDialogTemplate(formats::WriteDialogTemplate(wide));
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(*read, wide);
+    const auto controls = platform::ControlsFor(*read);
+    ASSERT_EQ(controls.size(), 2u);
+    EXPECT_EQ(controls[1].text, "\xF0\x9F\x9A\x80 \xD0\x9E\xD0\x9A");
 }
 
 }  // namespace

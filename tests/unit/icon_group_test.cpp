@@ -6,20 +6,25 @@
 #include <cstring>
 #include <string_view>
 
+#include "formats/byte_order.h"
+#include "formats/icon_bitmap.h"
+#include "formats/icon_file.h"
 #include "platform/icon_group.h"
 #include "platform/resource_bundle.h"
-#include "platform/stored_values.h"
 
 namespace {
 
-using platform::StoredValueAt;
+template <class Value>
+Value StoredValueAt(std::string_view bytes, std::size_t at) {
+    return formats::LittleEndianAt<Value>(bytes, at);
+}
 
 std::size_t PaddedRowBytes(int width, int bit_count) {
     return static_cast<std::size_t>((width * bit_count + 31) / 32 * 4);
 }
 
-// Reads one pixel of a bitmap image of an icon: its colour rows bottom-up (after the palette,
-// for 4 and 8 bits a pixel), then its AND mask.
+// One pixel of a bitmap image of an icon, as the icon formats' reader gives it: its colour (a
+// palette colour, opaque, for 4 and 8 bits a pixel) and whether the AND mask covers it.
 class IconBitmap {
   public:
     struct Pixel {
@@ -27,43 +32,24 @@ class IconBitmap {
         bool masked;
     };
 
-    explicit IconBitmap(const IconGroup::Image& image)
-        : data_(image.data), size_(image.width), bit_count_(image.bit_count) {}
+    explicit IconBitmap(const formats::IconGroup::Image& image)
+        : bitmap_(formats::ReadIconBitmap(image.data).value()) {}
 
-    int PaletteColours() const { return bit_count_ <= 8 ? 1 << bit_count_ : 0; }
+    int PaletteColours() const { return static_cast<int>(bitmap_.palette.size()); }
 
     // A colour of the palette as 0xRRGGBB.
     std::uint32_t PaletteColour(int index) const {
-        return StoredValueAt<std::uint32_t>(data_, kHeaderSize + 4 * index) & 0xFFFFFF;
+        const formats::PaletteColour& c = bitmap_.palette.at(static_cast<std::size_t>(index));
+        return std::uint32_t{c.r} << 16 | std::uint32_t{c.g} << 8 | c.b;
     }
 
     Pixel At(int x, int y) const {
-        const int row = size_ - 1 - y;
-        const std::size_t colours = kHeaderSize + 4 * PaletteColours();
-        const std::size_t row_start = colours + row * PaddedRowBytes(size_, bit_count_);
-        Pixel pixel{};
-        if (bit_count_ == 32) {
-            const auto bgra = StoredValueAt<std::uint32_t>(data_, row_start + 4 * x);
-            pixel = {int(bgra >> 16 & 0xFF), int(bgra >> 8 & 0xFF), int(bgra & 0xFF),
-                     int(bgra >> 24), false};
-        } else {
-            const auto byte = StoredValueAt<std::uint8_t>(data_, row_start + x * bit_count_ / 8);
-            const int index = bit_count_ == 8 ? byte : (x % 2 == 0 ? byte >> 4 : byte & 0xF);
-            const std::uint32_t rgb = PaletteColour(index);
-            pixel = {int(rgb >> 16), int(rgb >> 8 & 0xFF), int(rgb & 0xFF), 255, false};
-        }
-        const std::size_t mask_start = colours + size_ * PaddedRowBytes(size_, bit_count_);
-        const auto mask_byte =
-            StoredValueAt<std::uint8_t>(data_, mask_start + row * PaddedRowBytes(size_, 1) + x / 8);
-        pixel.masked = (mask_byte & (0x80 >> (x % 8))) != 0;
-        return pixel;
+        const formats::Rgba& p = bitmap_.colours.At(x, y);
+        return {p.r, p.g, p.b, p.a, bitmap_.Masked(x, y)};
     }
 
   private:
-    static constexpr std::size_t kHeaderSize = 40;
-    std::string_view data_;
-    int size_;
-    int bit_count_;
+    formats::IconBitmap bitmap_;
 };
 
 // The About box's picture: the images of group 129, in their order in the file.
@@ -248,13 +234,13 @@ TEST(IconGroup, NoIconForAMissingGroupOrAName) {
 TEST(IconGroup, RefusesDirectoriesThatPointOutsideTheFile) {
     const auto bytes = platform::LoadResourceBytes("ICON", 128);
     ASSERT_TRUE(bytes.has_value());
-    ASSERT_TRUE(platform::ParseIconFile(*bytes).has_value());
-    EXPECT_FALSE(platform::ParseIconFile(bytes->substr(0, bytes->size() - 1)).has_value());
-    EXPECT_FALSE(platform::ParseIconFile(bytes->substr(0, 20)).has_value());
+    ASSERT_TRUE(formats::ReadIconFile(*bytes).has_value());
+    EXPECT_FALSE(formats::ReadIconFile(bytes->substr(0, bytes->size() - 1)).has_value());
+    EXPECT_FALSE(formats::ReadIconFile(bytes->substr(0, 20)).has_value());
     std::string cursor = *bytes;
     cursor[2] = 2;  // a cursor file, not an icon
-    EXPECT_FALSE(platform::ParseIconFile(cursor).has_value());
-    EXPECT_FALSE(platform::ParseIconFile("").has_value());
+    EXPECT_FALSE(formats::ReadIconFile(cursor).has_value());
+    EXPECT_FALSE(formats::ReadIconFile("").has_value());
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 // The pictures the pages show, read back from the program's resources: their file formats as the
 // pages' engine expects them, and the features of the artwork that the pages depend on.
-#include <gdk-pixbuf/gdk-pixbuf.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "formats/bitmap_file.h"
+#include "formats/byte_order.h"
+#include "formats/png.h"
 #include "platform/resource_bundle.h"
 
 namespace {
@@ -49,24 +51,23 @@ const PictureFormat& FormatOf(const char* type, unsigned number) {
 }
 
 std::uint32_t Byte(const std::string& file, std::size_t at) {
-    return static_cast<unsigned char>(file.at(at));
+    return formats::LittleEndianAt<std::uint8_t>(file, at);
 }
 
 std::uint32_t LittleEndian16(const std::string& file, std::size_t at) {
-    return Byte(file, at) | Byte(file, at + 1) << 8;
+    return formats::LittleEndianAt<std::uint16_t>(file, at);
 }
 
 std::uint32_t LittleEndian32(const std::string& file, std::size_t at) {
-    return LittleEndian16(file, at) | LittleEndian16(file, at + 2) << 16;
+    return formats::LittleEndianAt<std::uint32_t>(file, at);
 }
 
 std::uint32_t BigEndian32(const std::string& file, std::size_t at) {
-    return Byte(file, at) << 24 | Byte(file, at + 1) << 16 | Byte(file, at + 2) << 8 |
-           Byte(file, at + 3);
+    return formats::BigEndianAt<std::uint32_t>(file, at);
 }
 
 std::uint32_t BitmapRowSize(std::uint32_t width) {
-    return (3 * width + 3) / 4 * 4;
+    return static_cast<std::uint32_t>(formats::BitmapRowBytes(static_cast<int>(width), 24));
 }
 
 void ExpectBitmapHeader(const std::string& file, const PictureFormat& picture) {
@@ -111,52 +112,20 @@ struct Picture {
     Rgba at(int x, int y) const { return pixels.at(static_cast<std::size_t>(y * width + x)); }
 };
 
-// Reads the pixels of a bitmap whose header has been checked above.
-Picture DecodeBitmap(const std::string& file, const PictureFormat& format) {
-    Picture picture{static_cast<int>(format.width), static_cast<int>(format.height), {}};
-    const std::uint32_t row_size = BitmapRowSize(format.width);
-    for (std::uint32_t y = 0; y < format.height; ++y) {
-        const std::size_t row = 54 + (format.height - 1 - y) * row_size;
-        for (std::uint32_t x = 0; x < format.width; ++x) {
-            const std::size_t at = row + 3 * x;
-            picture.pixels.push_back({static_cast<int>(Byte(file, at + 2)),
-                                      static_cast<int>(Byte(file, at + 1)),
-                                      static_cast<int>(Byte(file, at)), 255});
-        }
+std::optional<Picture> PictureOf(const std::optional<formats::Image>& image) {
+    if (!image) {
+        return std::nullopt;
+    }
+    Picture picture{image->width, image->height, {}};
+    for (const formats::Rgba& p : image->pixels) {
+        picture.pixels.push_back({p.r, p.g, p.b, p.a});
     }
     return picture;
 }
 
-// Decodes a PNG with the image library the program's toolkit uses: nothing if it refuses it.
+// Decodes a PNG with the formats' reader, which is the toolkit's own image library.
 std::optional<Picture> DecodePng(const std::string& file) {
-    GdkPixbufLoader* loader = gdk_pixbuf_loader_new_with_type("png", nullptr);
-    if (loader == nullptr) {
-        return std::nullopt;
-    }
-    const bool read = gdk_pixbuf_loader_write(loader, reinterpret_cast<const guchar*>(file.data()),
-                                              file.size(), nullptr) &&
-                      gdk_pixbuf_loader_close(loader, nullptr);
-    GdkPixbuf* pixbuf = read ? gdk_pixbuf_loader_get_pixbuf(loader) : nullptr;
-    std::optional<Picture> picture;
-    if (pixbuf != nullptr && gdk_pixbuf_get_has_alpha(pixbuf) &&
-        gdk_pixbuf_get_n_channels(pixbuf) == 4 && gdk_pixbuf_get_bits_per_sample(pixbuf) == 8) {
-        picture.emplace();
-        picture->width = gdk_pixbuf_get_width(pixbuf);
-        picture->height = gdk_pixbuf_get_height(pixbuf);
-        const int stride = gdk_pixbuf_get_rowstride(pixbuf);
-        const guchar* data = gdk_pixbuf_read_pixels(pixbuf);
-        for (int y = 0; y < picture->height; ++y) {
-            for (int x = 0; x < picture->width; ++x) {
-                const guchar* p = data + y * stride + 4 * x;
-                picture->pixels.push_back({p[0], p[1], p[2], p[3]});
-            }
-        }
-    }
-    if (!read) {
-        gdk_pixbuf_loader_close(loader, nullptr);
-    }
-    g_object_unref(loader);
-    return picture;
+    return PictureOf(formats::ReadPng(file));
 }
 
 std::optional<Picture> LoadPicture(const PictureFormat& format) {
@@ -164,7 +133,8 @@ std::optional<Picture> LoadPicture(const PictureFormat& format) {
     if (!file) {
         return std::nullopt;
     }
-    return format.format == Format::kBitmap ? DecodeBitmap(*file, format) : DecodePng(*file);
+    return format.format == Format::kBitmap ? PictureOf(formats::ReadBitmapFile(*file))
+                                            : DecodePng(*file);
 }
 
 TEST(PagePictures, EachIsCataloguedInItsFormatAndSize) {
