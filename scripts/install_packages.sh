@@ -4,7 +4,7 @@
 set -euo pipefail
 
 build_packages=(build-essential cmake pkg-config libgtk-3-dev libwebkit2gtk-4.1-dev libx11-dev
-                bubblewrap xdg-dbus-proxy)
+                librsvg2-dev bubblewrap xdg-dbus-proxy)
 test_packages=(xvfb xauth dbus-daemon dbus-bin at-spi2-core libatspi2.0-dev libgtest-dev libxtst-dev
                locales xdotool python3 procps desktop-file-utils appstream libgtk-3-bin clang
                libclang-rt-14-dev)
