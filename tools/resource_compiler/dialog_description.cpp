@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "description_lines.h"
 #include "formats/utf16_text.h"
 
 namespace resource_compiler {
@@ -109,18 +110,10 @@ void ReadLine(const std::string& key, std::istringstream& in, formats::DialogTem
 
 formats::DialogTemplate ReadDialogDescription(std::istream& in) {
     formats::DialogTemplate dialog;
-    for (std::string line; std::getline(in, line);) {
-        std::istringstream words(line);
-        std::string key;
-        if (!(words >> key) || key.starts_with('#')) {
-            continue;
-        }
-        try {
-            ReadLine(key, words, dialog);
-        } catch (const std::logic_error&) {
-            throw std::runtime_error("cannot read: " + line);
-        }
-    }
+    ReadDescriptionLines(in, [&dialog](const std::string&, const std::string& keyword,
+                                       std::istringstream& rest) {
+        ReadLine(keyword, rest, dialog);
+    });
     return dialog;
 }
 

@@ -32,12 +32,18 @@ namespace {
 
 using Arguments = std::span<char* const>;
 
-std::ifstream OpenDescription(const std::string& path) {
+// What `read` makes of the description in the file at `path`; its faults name the file.
+template <class Read>
+auto ReadDescription(const std::string& path, Read read) {
     std::ifstream in(path);
     if (!in) {
         throw std::runtime_error(path + ": cannot be read");
     }
-    return in;
+    try {
+        return read(in);
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(path + ": " + error.what());
+    }
 }
 
 formats::Image RenderAtOwnSize(const std::string& drawing) {
@@ -46,13 +52,13 @@ formats::Image RenderAtOwnSize(const std::string& drawing) {
 }
 
 void CompileDialog(Arguments args) {
-    std::ifstream in = OpenDescription(args[0]);
-    WriteOutputFile(args[1], formats::WriteDialogTemplate(ReadDialogDescription(in)));
+    WriteOutputFile(args[1], formats::WriteDialogTemplate(
+                                 ReadDescription(args[0], ReadDialogDescription)));
 }
 
 void CompileVersion(Arguments args) {
-    std::ifstream in = OpenDescription(args[0]);
-    WriteOutputFile(args[1], formats::WriteVersionBlock(ReadVersionDescription(in)));
+    WriteOutputFile(args[1], formats::WriteVersionBlock(
+                                 ReadDescription(args[0], ReadVersionDescription)));
 }
 
 void CompileBitmap(Arguments args) {

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "description_lines.h"
 #include "formats/byte_order.h"
 #include "formats/utf16_text.h"
 
@@ -42,11 +43,10 @@ std::uint32_t Number(const std::string& text) {
     return static_cast<std::uint32_t>(std::stoul(text, nullptr, 0));
 }
 
-void ReadLine(const std::string& line, Description& d) {
-    std::istringstream words(line);
-    std::string keyword;
+void ReadLine(const std::string& line, const std::string& keyword, std::istringstream& words,
+              Description& d) {
     std::string first;
-    words >> keyword >> first;
+    words >> first;
     if (keyword == "file_version") {
         ReadVersion(first, d.file_version);
     } else if (keyword == "product_version") {
@@ -122,18 +122,10 @@ formats::VersionNode Tree(const Description& d) {
 
 formats::VersionNode ReadVersionDescription(std::istream& in) {
     Description description;
-    for (std::string line; std::getline(in, line);) {
-        std::istringstream words(line);
-        std::string keyword;
-        if (!(words >> keyword) || keyword.starts_with('#')) {
-            continue;
-        }
-        try {
-            ReadLine(line, description);
-        } catch (const std::logic_error&) {
-            throw std::runtime_error("cannot read: " + line);
-        }
-    }
+    ReadDescriptionLines(in, [&description](const std::string& line, const std::string& keyword,
+                                            std::istringstream& rest) {
+        ReadLine(line, keyword, rest, description);
+    });
     if (description.string_table.empty()) {
         throw std::runtime_error("no string table is named");
     }

@@ -19,9 +19,14 @@ The block faces are polygons with rounded corners and the letters are centre lin
 both computed here; every size places the blocks on whole pixels. The output is deterministic.
 """
 
-import math
-import os
 import sys
+
+sys.dont_write_bytecode = True  # keep the art folder free of byte-code caches
+
+import math
+
+import svg_part
+from svg_part import hex_colour
 
 # From the darkest to the lightest: edges, side face, front face, top face (channels 0 to 1).
 RED = dict(name="red", edge=(0.40, 0.02, 0.03), shade=(0.68, 0.06, 0.06),
@@ -40,15 +45,8 @@ def mix(a, b, t):
     return tuple(x + (y - x) * t for x, y in zip(a, b))
 
 
-def hex_colour(rgb):
-    # The 8-bit value the renderer gives a colour of channels from 0 to 1.
-    return "#" + "".join("%02x" % (int(c * 65535.0 + 0.5) >> 8) for c in rgb)
-
-
 def num(value):
-    text = "%.4f" % value
-    text = text.rstrip("0").rstrip(".")
-    return "0" if text in ("-0", "") else text
+    return svg_part.num(value, places=4)
 
 
 class Layout:
@@ -420,12 +418,10 @@ VARIANTS = (
 
 
 def main():
-    folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(
-        os.path.abspath(__file__)), os.pardir)
+    folder = svg_part.output_folder()
 
     def write(name, text):
-        with open(os.path.join(folder, name), "w", encoding="utf-8", newline="\n") as f:
-            f.write(text)
+        svg_part.write_whole_file(folder, name, text)
 
     for name, size, description in VARIANTS:
         write(name, svg(size, description))

@@ -11,9 +11,14 @@ reason for this script: their corners are points on circles at computed angles. 
 deterministic, so rerunning it on unchanged parameters rewrites identical files.
 """
 
-import math
-import os
 import sys
+
+sys.dont_write_bytecode = True  # keep the art folder free of byte-code caches
+
+import math
+
+import svg_part
+from svg_part import hex_colour
 
 DESIGN = 256.0
 CENTRE = DESIGN / 2.0
@@ -72,15 +77,8 @@ class Style:
         self.arrow_edge_width = self.outline if self.detailed else 0.6 * self.outline
 
 
-def hex_colour(rgb):
-    # The 8-bit value the renderer gives a colour of channels from 0 to 1.
-    return "#" + "".join("%02x" % (int(c * 65535.0 + 0.5) >> 8) for c in rgb)
-
-
 def num(value):
-    text = "%.4f" % value
-    text = text.rstrip("0").rstrip(".")
-    return "0" if text in ("-0", "") else text
+    return svg_part.num(value, places=4)
 
 
 def point(radius, angle):
@@ -305,11 +303,9 @@ VARIANTS = (
 
 
 def main():
-    folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(
-        os.path.abspath(__file__)), os.pardir)
+    folder = svg_part.output_folder()
     for name, size, description in VARIANTS:
-        with open(os.path.join(folder, name), "w", encoding="utf-8", newline="\n") as f:
-            f.write(svg(Style(size), description))
+        svg_part.write_whole_file(folder, name, svg(Style(size), description))
 
 
 if __name__ == "__main__":

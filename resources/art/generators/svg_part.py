@@ -16,6 +16,21 @@ import sys
 ART_DIR = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 
+def hex_colour(rgb):
+    """A colour of channels from 0 to 1 as the 8-bit value the renderer gives it."""
+    return "#" + "".join("%02x" % (int(c * 65535.0 + 0.5) >> 8) for c in rgb)
+
+
+def output_folder():
+    """The folder named on the command line, else the art folder."""
+    return sys.argv[1] if len(sys.argv) > 1 else ART_DIR
+
+
+def write_whole_file(folder, name, text):
+    with open(os.path.join(folder, name), "w", encoding="utf-8", newline="\n") as f:
+        f.write(text)
+
+
 def num(value, places=3):
     """A coordinate as short SVG text: rounded, without trailing zeros or a negative zero."""
     text = f"{value:.{places}f}".rstrip("0").rstrip(".")
