@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "platform/debug_trace.h"
+#include "platform/system/debug_trace.h"
 
 namespace platform {
 

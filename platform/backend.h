@@ -1,5 +1,5 @@
-// What the window classes need from a display: native windows, pages in them, a clock, a
-// message loop and the memory status. The real backend stands on GTK, WebKitGTK and Linux;
+// What the window classes need from a display: native windows, pages in them, a clock and a
+// message loop. The real backend stands on GTK, WebKitGTK and Linux;
 // the scripted backend of the tests stands on a virtual clock and recorded pages.
 #pragma once
 
@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/menu.h"
-#include "platform/wintypes.h"
+#include "platform/framework/menu.h"
+#include "platform/framework/wintypes.h"
 
 namespace platform {
 
@@ -56,26 +56,6 @@ struct ControlLayout {
     bool operator==(const ControlLayout&) const = default;
 };
 
-class NativeWindow {
-  public:
-    virtual ~NativeWindow() = default;
-    virtual void SetTitle(const std::string& title) = 0;
-    virtual void SetIcons(HICON small_icon, HICON big_icon) = 0;
-    virtual void SetEnabled(bool enabled) = 0;
-    // Places the window centred over its owner (or on the primary monitor without one), inside
-    // the work area, and shows it; a window holding a page appears once the page has painted.
-    virtual void Show(NativeWindow* owner) = 0;
-    virtual void Hide() = 0;
-    virtual void Activate() = 0;
-    // Shows the items as a popup menu at the window's top left; `chosen` gets the chosen id.
-    virtual void PopupMenu(const std::vector<MenuItem>& items, MenuChoice chosen) = 0;
-    virtual void AddControl(const ControlLayout& control) = 0;
-    // Lets the user move the window with the keyboard or the pointer.
-    virtual void BeginMove() = 0;
-    virtual void Minimize() = 0;
-    virtual bool IsMinimizedOrMaximized() const = 0;
-};
-
 // What a page reports to the window that shows it.
 class PageEvents {
   public:
@@ -102,6 +82,28 @@ class PageView {
     virtual void SetElementContent(const std::string& id, const std::string& html) = 0;
 };
 
+class NativeWindow {
+  public:
+    virtual ~NativeWindow() = default;
+    virtual void SetTitle(const std::string& title) = 0;
+    virtual void SetIcons(HICON small_icon, HICON big_icon) = 0;
+    virtual void SetEnabled(bool enabled) = 0;
+    // Places the window centred over its owner (or on the primary monitor without one), inside
+    // the work area, and shows it; a window holding a page appears once the page has painted.
+    virtual void Show(NativeWindow* owner) = 0;
+    virtual void Hide() = 0;
+    virtual void Activate() = 0;
+    // Shows the items as a popup menu at the window's top left; `chosen` gets the chosen id.
+    virtual void PopupMenu(const std::vector<MenuItem>& items, MenuChoice chosen) = 0;
+    virtual void AddControl(const ControlLayout& control) = 0;
+    // Lets the user move the window with the keyboard or the pointer.
+    virtual void BeginMove() = 0;
+    virtual void Minimize() = 0;
+    virtual bool IsMinimizedOrMaximized() const = 0;
+    // A page filling the window; null when no page can be shown in it.
+    virtual std::unique_ptr<PageView> CreatePageView(PageEvents& events) = 0;
+};
+
 using TimerToken = std::uint64_t;
 
 class Backend {
@@ -109,8 +111,6 @@ class Backend {
     virtual ~Backend() = default;
     virtual std::unique_ptr<NativeWindow> CreateNativeWindow(const WindowLayout& layout,
                                                              NativeWindowEvents& events) = 0;
-    // Null when no page can be shown in the window.
-    virtual std::unique_ptr<PageView> CreatePageView(NativeWindow& host, PageEvents& events) = 0;
     // Runs `fire` once, `milliseconds` from now, on the user-interface thread.
     virtual TimerToken ScheduleOnce(unsigned milliseconds, std::function<void()> fire) = 0;
     virtual void Cancel(TimerToken token) = 0;
@@ -118,7 +118,6 @@ class Backend {
     virtual void Post(std::function<void()> task) = 0;
     // Dispatches everything that comes until `done` is true.
     virtual void RunModalLoop(const bool& done) = 0;
-    virtual bool ReadMemoryStatus(DWORDLONG& total_bytes, DWORDLONG& available_bytes) = 0;
 };
 
 Backend& ActiveBackend();

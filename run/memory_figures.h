@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/wintypes.h"
+#include "platform/framework/wintypes.h"
 
 class CDHtmlDialog;
 

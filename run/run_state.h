@@ -2,7 +2,7 @@
 // window per process, so the state lives as long as the process and is never reset.
 #pragma once
 
-#include "platform/wintypes.h"
+#include "platform/framework/wintypes.h"
 
 // Which phase the main window is in; 0 until the main window has initialised.
 extern char RunState;

@@ -1,5 +1,10 @@
 // The main window: the main page fills it; it shows the memory figures and runs the
 // optimization runs; its system menu opens the About box; its close mark ends the program.
+//
+// Its members live in three files: this folder's harborlight_dlg.cpp (the tables, the set-up,
+// the close mark and the system menu), run/run_controller.cpp (the run controller: the clicks
+// on "run" and "stop", the run timer's ticks and the completion, with its state in
+// run/run_state.h) and run/memory_figures.cpp (writing the measured figures into the page).
 #pragma once
 
 #include "platform/afx.h"
@@ -9,10 +14,11 @@ class CHarborlightDlg : public CDHtmlDialog {
     explicit CHarborlightDlg(CWnd* parent = nullptr);
 
     HRESULT OnCloseClick(IHTMLElement* element);
+    void OnSystemCommand(UINT command, LPARAM position);
+    // The run controller, in run/run_controller.cpp.
     HRESULT OnRunClick(IHTMLElement* element);
     HRESULT OnStopClick(IHTMLElement* element);
     void OnRunTimer(UINT_PTR timer_id);
-    void OnSystemCommand(UINT command, LPARAM position);
 
   protected:
     void DoDataExchange(CDataExchange* exchange) override;
@@ -28,7 +34,9 @@ class CHarborlightDlg : public CDHtmlDialog {
     static const ElementEventEntry kElementEvents[];
 
     void AppendAboutItem();
+    // In run/run_controller.cpp.
     void StartRunController();
     void CompleteRun();
+    // In run/memory_figures.cpp.
     void ShowMeasuredFigures();
 };

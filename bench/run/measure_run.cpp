@@ -20,6 +20,7 @@
 #include "../common/monotonic_clock.h"
 #include "../common/process_tree.h"
 #include "platform/afx.h"
+#include "platform/gtk/gtk_backend.h"
 #include "platform/gtk/native_window.h"
 #include "platform/gtk/toolkit_start.h"
 #include "platform/gtk/web_page_view.h"
@@ -166,7 +167,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s [runs]\n", argv[0]);
         return 2;
     }
-    platform::gtk::StartToolkitAndBackend();
+    platform::gtk::GtkBackend& backend = platform::gtk::StartToolkitAndBackend();
     static CWinApp application;
     TimedMainWindow dialog;
     application.m_pMainWnd = &dialog;
@@ -175,19 +176,19 @@ int main(int argc, char** argv) {
     std::vector<RunFigures> held;
     bool failed = false;
     struct Session {
+        platform::gtk::GtkBackend* backend;
         TimedMainWindow* dialog;
         int runs;
         std::vector<RunFigures>* measured;
         std::vector<RunFigures>* held;
         bool* failed;
-    } session{&dialog, runs, &measured, &held, &failed};
+    } session{&backend, &dialog, runs, &measured, &held, &failed};
     g_idle_add(
         [](gpointer data) -> gboolean {
             auto& s = *static_cast<Session*>(data);
             const bool shown = PumpUntil(
                 [&s] {
-                    auto* native =
-                        dynamic_cast<platform::gtk::GtkNativeWindow*>(s.dialog->native_window());
+                    auto* native = s.backend->WindowOf(s.dialog->native_window());
                     return s.dialog->IsDocumentBound() && native != nullptr && native->revealed();
                 },
                 kStepLimitMs);

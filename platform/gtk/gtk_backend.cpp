@@ -3,8 +3,6 @@
 #include <gtk/gtk.h>
 
 #include "platform/gtk/native_window.h"
-#include "platform/gtk/web_page_view.h"
-#include "platform/memory_status.h"
 
 namespace platform::gtk {
 
@@ -16,15 +14,20 @@ struct GtkBackend::Scheduled {
 
 std::unique_ptr<NativeWindow> GtkBackend::CreateNativeWindow(const WindowLayout& layout,
                                                              NativeWindowEvents& events) {
-    return std::make_unique<GtkNativeWindow>(layout, events);
+    return std::make_unique<GtkNativeWindow>(*this, layout, events);
 }
 
-std::unique_ptr<PageView> GtkBackend::CreatePageView(NativeWindow& host, PageEvents& events) {
-    auto* window = dynamic_cast<GtkNativeWindow*>(&host);
-    if (window == nullptr) {
-        return nullptr;
+GtkNativeWindow* GtkBackend::WindowOf(const NativeWindow* window) const {
+    for (GtkNativeWindow* own : windows_) {
+        if (own == window) {
+            return own;
+        }
     }
-    return WebPageView::Create(*window, events);
+    return nullptr;
+}
+
+void GtkBackend::Forget(GtkNativeWindow* window) {
+    std::erase(windows_, window);
 }
 
 int GtkBackend::FireScheduled(void* data) {
@@ -66,16 +69,6 @@ void GtkBackend::RunModalLoop(const bool& done) {
     while (!done) {
         g_main_context_iteration(nullptr, TRUE);
     }
-}
-
-bool GtkBackend::ReadMemoryStatus(DWORDLONG& total_bytes, DWORDLONG& available_bytes) {
-    const auto memory = ReadSystemMemory();
-    if (!memory) {
-        return false;
-    }
-    total_bytes = memory->total_bytes;
-    available_bytes = memory->available_bytes;
-    return true;
 }
 
 }  // namespace platform::gtk

@@ -3,7 +3,7 @@
 
 #include <gdk-pixbuf/gdk-pixbuf.h>
 
-#include "platform/icon_group.h"
+#include "platform/bundle/icon_group.h"
 
 namespace platform::gtk {
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "platform/gtk/mnemonic_label.h"
-#include "platform/text.h"
+#include "platform/system/text.h"
 
 namespace platform::gtk {
 

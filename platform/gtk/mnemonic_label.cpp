@@ -1,6 +1,6 @@
 #include "platform/gtk/mnemonic_label.h"
 
-#include "platform/text.h"
+#include "platform/system/text.h"
 
 namespace platform::gtk {
 

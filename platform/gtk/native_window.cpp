@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "platform/gtk/gtk_backend.h"
 #include "platform/gtk/icon_pixbufs.h"
 #include "platform/gtk/menu_widgets.h"
 #include "platform/gtk/mnemonic_label.h"
-#include "platform/text.h"
+#include "platform/gtk/web_page_view.h"
+#include "platform/system/text.h"
 
 namespace platform::gtk {
 
@@ -25,8 +27,10 @@ GdkRectangle WorkAreaOf(GdkMonitor* monitor) {
 
 }  // namespace
 
-GtkNativeWindow::GtkNativeWindow(const WindowLayout& layout, NativeWindowEvents& events)
-    : events_(events),
+GtkNativeWindow::GtkNativeWindow(GtkBackend& backend, const WindowLayout& layout,
+                                 NativeWindowEvents& events)
+    : backend_(backend),
+      events_(events),
       window_(gtk_window_new(GTK_WINDOW_TOPLEVEL)),
       width_(layout.client_width),
       height_(layout.client_height),
@@ -39,9 +43,11 @@ GtkNativeWindow::GtkNativeWindow(const WindowLayout& layout, NativeWindowEvents&
     gtk_window_set_title(window(), layout.caption.c_str());
     g_signal_connect(window_, "key-press-event", G_CALLBACK(OnKeyPress), this);
     g_signal_connect(window_, "delete-event", G_CALLBACK(OnDelete), this);
+    backend_.Remember(this);
 }
 
 GtkNativeWindow::~GtkNativeWindow() {
+    backend_.Forget(this);
     if (reveal_fallback_ != 0) {
         g_source_remove(reveal_fallback_);
     }
@@ -106,7 +112,7 @@ GdkRectangle GtkNativeWindow::Placement() const {
 }
 
 void GtkNativeWindow::Show(NativeWindow* owner) {
-    auto* owner_window = dynamic_cast<GtkNativeWindow*>(owner);
+    GtkNativeWindow* owner_window = backend_.WindowOf(owner);
     owner_ = owner_window != nullptr ? owner_window->window() : nullptr;
     if (owner_ != nullptr) {
         gtk_window_set_transient_for(window(), owner_);
@@ -303,6 +309,10 @@ bool GtkNativeWindow::IsMinimizedOrMaximized() const {
     GdkWindow* surface = gtk_widget_get_window(window_);
     return surface != nullptr && (gdk_window_get_state(surface) &
                                   (GDK_WINDOW_STATE_ICONIFIED | GDK_WINDOW_STATE_MAXIMIZED)) != 0;
+}
+
+std::unique_ptr<PageView> GtkNativeWindow::CreatePageView(PageEvents& events) {
+    return WebPageView::Create(*this, events);
 }
 
 // Escape and Enter go to the page first; the page view answers at once that it took them and

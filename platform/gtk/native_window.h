@@ -9,9 +9,12 @@
 
 namespace platform::gtk {
 
+class GtkBackend;
+
 class GtkNativeWindow final : public NativeWindow {
   public:
-    GtkNativeWindow(const WindowLayout& layout, NativeWindowEvents& events);
+    // The window is on the backend's record for as long as it lives.
+    GtkNativeWindow(GtkBackend& backend, const WindowLayout& layout, NativeWindowEvents& events);
     ~GtkNativeWindow() override;
 
     void SetTitle(const std::string& title) override;
@@ -25,6 +28,7 @@ class GtkNativeWindow final : public NativeWindow {
     void BeginMove() override;
     void Minimize() override;
     bool IsMinimizedOrMaximized() const override;
+    std::unique_ptr<PageView> CreatePageView(PageEvents& events) override;
 
     GtkWindow* window() const { return GTK_WINDOW(window_); }
     // The page view fills the window and decides when it is revealed.
@@ -41,6 +45,7 @@ class GtkNativeWindow final : public NativeWindow {
     void UseDialogFont(GtkWidget* container) const;
     GdkRectangle Placement() const;
 
+    GtkBackend& backend_;
     NativeWindowEvents& events_;
     GtkWidget* window_;
     GtkWindow* owner_ = nullptr;

@@ -8,11 +8,12 @@
 
 namespace platform::gtk {
 
-void StartToolkitAndBackend() {
+GtkBackend& StartToolkitAndBackend() {
     TuneEngineEnvironment();
     gtk_init(nullptr, nullptr);
     static GtkBackend backend;
     InstallBackend(&backend);
+    return backend;
 }
 
 }  // namespace platform::gtk

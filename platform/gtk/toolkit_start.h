@@ -5,6 +5,9 @@
 
 namespace platform::gtk {
 
-void StartToolkitAndBackend();
+class GtkBackend;
+
+// The backend stays installed for the rest of the process.
+GtkBackend& StartToolkitAndBackend();
 
 }  // namespace platform::gtk

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "platform/gtk/engine_sandbox.h"
-#include "platform/module_path.h"
-#include "platform/resource_bundle.h"
-#include "platform/served_resource.h"
+#include "platform/system/module_path.h"
+#include "platform/bundle/resource_bundle.h"
+#include "platform/bundle/served_resource.h"
 
 namespace platform::gtk {
 

@@ -9,9 +9,9 @@
 #include "platform/gtk/page_refusals.h"
 #include "platform/gtk/page_settings.h"
 #include "platform/gtk/web_engine.h"
-#include "platform/module_path.h"
-#include "platform/res_address.h"
-#include "platform/text.h"
+#include "platform/system/module_path.h"
+#include "platform/bundle/res_address.h"
+#include "platform/system/text.h"
 
 namespace platform::gtk {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/text.h"
+#include "platform/system/text.h"
 
 namespace platform::scripted {
 
@@ -89,12 +89,16 @@ std::unique_ptr<NativeWindow> ScriptedBackend::CreateNativeWindow(const WindowLa
     return window;
 }
 
-std::unique_ptr<PageView> ScriptedBackend::CreatePageView(NativeWindow& host, PageEvents& events) {
-    auto* window = dynamic_cast<ScriptedWindow*>(&host);
-    if (window == nullptr || page_creation_fails) {
+std::unique_ptr<PageView> ScriptedWindow::CreatePageView(PageEvents& events) {
+    return backend_.CreatePageView(*this, events);
+}
+
+std::unique_ptr<PageView> ScriptedBackend::CreatePageView(ScriptedWindow& host,
+                                                          PageEvents& events) {
+    if (page_creation_fails) {
         return nullptr;
     }
-    auto page = std::make_unique<ScriptedPage>(*this, *window, events);
+    auto page = std::make_unique<ScriptedPage>(*this, host, events);
     pages_.push_back(page.get());
     return page;
 }
@@ -148,15 +152,6 @@ void ScriptedBackend::AdvanceBy(unsigned milliseconds) {
         RunPostedTasks();
     }
     now_ms_ = std::max(now_ms_, until);
-}
-
-bool ScriptedBackend::ReadMemoryStatus(DWORDLONG& total_bytes, DWORDLONG& available_bytes) {
-    if (!memory_) {
-        return false;
-    }
-    total_bytes = memory_->first;
-    available_bytes = memory_->second;
-    return true;
 }
 
 ScriptedPage* ScriptedBackend::PageOf(const ScriptedWindow* window) const {

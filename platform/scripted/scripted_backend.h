@@ -45,6 +45,7 @@ class ScriptedWindow final : public NativeWindow {
         minimized = true;
     }
     bool IsMinimizedOrMaximized() const override { return minimized; }
+    std::unique_ptr<PageView> CreatePageView(PageEvents& events) override;
 
     // Input reaches a window only while it is enabled, as on a display.
     void PressKey(DialogKey key);
@@ -117,14 +118,12 @@ class ScriptedBackend final : public Backend {
 
     std::unique_ptr<NativeWindow> CreateNativeWindow(const WindowLayout& layout,
                                                      NativeWindowEvents& events) override;
-    std::unique_ptr<PageView> CreatePageView(NativeWindow& host, PageEvents& events) override;
     TimerToken ScheduleOnce(unsigned milliseconds, std::function<void()> fire) override;
     void Cancel(TimerToken token) override;
     void Post(std::function<void()> task) override;
     // Runs posted tasks first, then the queued steps, until `done`; a loop with nothing left
     // to run throws ModalLoopStalled.
     void RunModalLoop(const bool& done) override;
-    bool ReadMemoryStatus(DWORDLONG& total_bytes, DWORDLONG& available_bytes) override;
 
     // Steps run one at a time by modal loops, innermost loop first.
     void QueueModalStep(std::function<void()> step) { steps_.push_back(std::move(step)); }
@@ -134,10 +133,6 @@ class ScriptedBackend final : public Backend {
     unsigned long long now_ms() const { return now_ms_; }
     std::size_t scheduled_count() const { return scheduled_.size(); }
 
-    void SetMemoryStatus(std::optional<std::pair<DWORDLONG, DWORDLONG>> status) {
-        memory_ = status;
-    }
-
     // Windows and pages alive now, oldest first.
     const std::vector<ScriptedWindow*>& windows() const { return windows_; }
     const std::vector<ScriptedPage*>& pages() const { return pages_; }
@@ -145,6 +140,8 @@ class ScriptedBackend final : public Backend {
     // Windows and pages take themselves off the record when they go.
     void Forget(ScriptedWindow* window);
     void Forget(ScriptedPage* page);
+    // A page in `host`, recorded with the others; null while page_creation_fails.
+    std::unique_ptr<PageView> CreatePageView(ScriptedWindow& host, PageEvents& events);
     bool page_creation_fails = false;
 
   private:
@@ -161,7 +158,6 @@ class ScriptedBackend final : public Backend {
     std::map<Due, std::function<void()>> scheduled_;
     std::deque<std::function<void()>> posted_;
     std::deque<std::function<void()>> steps_;
-    std::optional<std::pair<DWORDLONG, DWORDLONG>> memory_;
     std::vector<ScriptedWindow*> windows_;
     std::vector<ScriptedPage*> pages_;
 };

@@ -5,9 +5,9 @@
 #include <span>
 #include <string_view>
 
-#include "platform/res_address.h"
-#include "platform/resource_bundle.h"
-#include "platform/served_resource.h"
+#include "platform/bundle/res_address.h"
+#include "platform/bundle/resource_bundle.h"
+#include "platform/bundle/served_resource.h"
 
 namespace {
 

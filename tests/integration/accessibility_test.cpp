@@ -11,7 +11,7 @@
 #include "accessible_tree.h"
 #include "gtk_harness.h"
 #include "page_probe.h"
-#include "platform/text.h"
+#include "platform/system/text.h"
 #include "run/run_state.h"
 #include "windows/harborlight_dlg.h"
 #include "windows/optimized_dlg.h"

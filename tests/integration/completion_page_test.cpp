@@ -6,7 +6,7 @@
 
 #include "gtk_harness.h"
 #include "page_probe.h"
-#include "platform/text.h"
+#include "platform/system/text.h"
 #include "windows/optimized_dlg.h"
 
 namespace {

@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 
+#include "platform/gtk/gtk_backend.h"
 #include "platform/gtk/toolkit_start.h"
 #include "platform/gtk/web_page_view.h"
 
@@ -100,8 +101,14 @@ WebKitWebView* NewestView() {
     return views.empty() ? nullptr : views.back();
 }
 
+namespace {
+
+platform::gtk::GtkBackend* started_backend = nullptr;
+
+}  // namespace
+
 platform::gtk::GtkNativeWindow* NativeOf(CWnd& window) {
-    return dynamic_cast<platform::gtk::GtkNativeWindow*>(window.native_window());
+    return started_backend->WindowOf(window.native_window());
 }
 
 std::string Evaluate(WebKitWebView* view, const std::string& script, const char* world,
@@ -251,7 +258,7 @@ int main(int argc, char** argv) {
     if (GTEST_FLAG_GET(list_tests)) {
         return RUN_ALL_TESTS();
     }
-    platform::gtk::StartToolkitAndBackend();
+    harness::started_backend = &platform::gtk::StartToolkitAndBackend();
     static CWinApp application;
     return RUN_ALL_TESTS();
 }

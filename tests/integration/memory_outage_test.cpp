@@ -12,7 +12,7 @@
 
 #include "gtk_harness.h"
 #include "platform/gtk/web_page_view.h"
-#include "platform/timers.h"
+#include "platform/framework/window_timers.h"
 #include "run/run_state.h"
 #include "windows/harborlight_dlg.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "gtk_harness.h"
-#include "platform/timers.h"
+#include "platform/framework/window_timers.h"
 
 namespace {
 

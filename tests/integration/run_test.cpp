@@ -4,9 +4,9 @@
 
 #include "gtk_harness.h"
 #include "platform/gtk/web_page_view.h"
-#include "platform/memory_status.h"
-#include "platform/text.h"
-#include "platform/timers.h"
+#include "platform/system/memory_status.h"
+#include "platform/system/text.h"
+#include "platform/framework/window_timers.h"
 #include "run/memory_figures.h"
 #include "run/run_state.h"
 #include "windows/harborlight_dlg.h"

@@ -3,8 +3,8 @@
 #include "gtk_harness.h"
 #include "loopback_listener.h"
 #include "platform/gtk/web_page_view.h"
-#include "platform/module_path.h"
-#include "platform/res_address.h"
+#include "platform/system/module_path.h"
+#include "platform/bundle/res_address.h"
 
 namespace {
 

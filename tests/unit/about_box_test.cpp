@@ -1,4 +1,4 @@
-#include "platform/strings.h"
+#include "platform/bundle/strings.h"
 #include "resources/resource_ids.h"
 #include "run_fixture.h"
 #include "windows/about_dlg.h"
@@ -172,7 +172,7 @@ TEST(LoadString, CopiesCutsAndTerminates) {
 TEST_F(AboutBox, ARunCompletesWhileTheBoxIsOpen) {
     WhileShown([this] {
         Click("run");
-        backend.SetMemoryStatus(std::pair{8 * kGiB, 2 * kGiB});
+        memory.Set(platform::PhysicalMemory{8 * kGiB, 2 * kGiB});
         WhenTheBoxOpens([this](ScriptedWindow& box) {
             CloseNextCompletionWindow([this, &box] {
                 EXPECT_EQ(LastWindow().owner, &box);

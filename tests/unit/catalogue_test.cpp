@@ -11,7 +11,7 @@
 
 #include "formats/byte_order.h"
 #include "formats/version_block.h"
-#include "platform/resource_bundle.h"
+#include "platform/bundle/resource_bundle.h"
 
 namespace {
 

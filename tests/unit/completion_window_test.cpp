@@ -1,8 +1,8 @@
 #include <functional>
 
 #include "dialog_cases.h"
-#include "platform/module_path.h"
-#include "platform/res_address.h"
+#include "platform/system/module_path.h"
+#include "platform/bundle/res_address.h"
 #include "resources/resource_ids.h"
 #include "scripted_fixture.h"
 #include "windows/harborlight_dlg.h"

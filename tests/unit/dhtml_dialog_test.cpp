@@ -1,8 +1,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/module_path.h"
-#include "platform/res_address.h"
+#include "platform/system/module_path.h"
+#include "platform/bundle/res_address.h"
 #include "scripted_fixture.h"
 
 namespace {

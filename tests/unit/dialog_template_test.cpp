@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "formats/dialog_template.h"
-#include "platform/dialog.h"
-#include "platform/icon_group.h"
-#include "platform/resource_bundle.h"
+#include "platform/framework/dialog.h"
+#include "platform/bundle/icon_group.h"
+#include "platform/bundle/resource_bundle.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "formats/byte_order.h"
 #include "formats/icon_bitmap.h"
 #include "formats/icon_file.h"
-#include "platform/icon_group.h"
-#include "platform/resource_bundle.h"
+#include "platform/bundle/icon_group.h"
+#include "platform/bundle/resource_bundle.h"
 
 namespace {
 

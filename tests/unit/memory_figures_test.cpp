@@ -1,7 +1,7 @@
 #include <clocale>
 #include <string>
 
-#include "platform/text.h"
+#include "platform/system/text.h"
 #include "run/memory_figures.h"
 #include "run_fixture.h"
 
@@ -82,7 +82,7 @@ TEST_F(FiguresOnThePage, MeasuredAndPostRunAlikeInTheirOrder) {
             {"freemem", platform::ToUtf8(sample.free_text)},
             {"usedmem", platform::ToUtf8(sample.used_text)}};
         CHarborlightDlg window;
-        backend.SetMemoryStatus(std::pair{sample.total, sample.available});
+        memory.Set(platform::PhysicalMemory{sample.total, sample.available});
         RunMainWindow(window, [&] {
             backend.AdvanceBy(kFirstFiguresDelayMs);
             EXPECT_EQ(main_page->writes, expected) << "measured";
@@ -97,13 +97,13 @@ TEST_F(FiguresOnThePage, MeasuredAndPostRunAlikeInTheirOrder) {
 
 TEST_F(FiguresOnThePage, EachShowingTakesANewSample) {
     WhileShown([this] {
-        backend.SetMemoryStatus(std::pair{8 * kGiB, 6 * kGiB});
+        memory.Set(platform::PhysicalMemory{8 * kGiB, 6 * kGiB});
         backend.AdvanceBy(kFirstFiguresDelayMs);
         EXPECT_EQ(Figures(), (PageFigures{"8.00", "6.00", "2.00"}));
-        backend.SetMemoryStatus(std::pair{8 * kGiB, 5 * kGiB});
+        memory.Set(platform::PhysicalMemory{8 * kGiB, 5 * kGiB});
         CompleteARun();
         EXPECT_EQ(Figures(), (PageFigures{"8.00", "5.00", "3.00"}));
-        backend.SetMemoryStatus(std::pair{16 * kGiB, 12 * kGiB});
+        memory.Set(platform::PhysicalMemory{16 * kGiB, 12 * kGiB});
         backend.AdvanceBy(kMeasuredFiguresReturnMs);
         EXPECT_EQ(Figures(), (PageFigures{"16.00", "12.00", "4.00"}));
     });
@@ -111,10 +111,10 @@ TEST_F(FiguresOnThePage, EachShowingTakesANewSample) {
 
 TEST_F(FiguresOnThePage, AnUnreadableStatusShowsDashesUntilTheNextGoodSample) {
     WhileShown([this] {
-        backend.SetMemoryStatus(std::nullopt);
+        memory.Set(std::nullopt);
         backend.AdvanceBy(kFirstFiguresDelayMs);
         EXPECT_EQ(Figures(), (PageFigures{"--", "--", "--"}));
-        backend.SetMemoryStatus(std::pair{8 * kGiB, 3 * kGiB});
+        memory.Set(platform::PhysicalMemory{8 * kGiB, 3 * kGiB});
         CompleteARun();
         EXPECT_EQ(Figures(), (PageFigures{"8.00", "3.00", "5.00"}));
     });
@@ -124,24 +124,24 @@ TEST_F(FiguresOnThePage, AnUnreadableStatusShowsDashesUntilTheNextGoodSample) {
 // before its page loads does not reach it, and an unreadable one reaches it as dashes.
 TEST_F(FiguresOnThePage, TheCompletionPageGetsThePostRunSample) {
     const struct {
-        std::optional<std::pair<DWORDLONG, DWORDLONG>> status;
+        std::optional<platform::PhysicalMemory> status;
         PageFigures post_run;
         const char* used_share;
     } cases[] = {
-        {std::pair{8 * kGiB, 6 * kGiB}, {"8.00", "6.00", "2.00"}, "0.250000"},
+        {platform::PhysicalMemory{8 * kGiB, 6 * kGiB}, {"8.00", "6.00", "2.00"}, "0.250000"},
         {std::nullopt, {"--", "--", "--"}, "--"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.used_share);
         CHarborlightDlg window;
         RunMainWindow(window, [&] {
-            backend.SetMemoryStatus(c.status);
+            memory.Set(c.status);
             Click("run");
             PageFigures on_completion_page;
             std::optional<std::string> used_share;
             backend.QueueModalStep([&] {
                 auto& page = PageOf(LastWindow());
-                backend.SetMemoryStatus(std::pair{16 * kGiB, 1 * kGiB});
+                memory.Set(platform::PhysicalMemory{16 * kGiB, 1 * kGiB});
                 page.LoadDocument({{"ButtonCancel", "X"},
                                    {"totalmem", ""},
                                    {"freemem", ""},

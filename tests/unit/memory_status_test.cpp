@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/memory_status.h"
+#include "platform/system/memory_status.h"
 #include "scripted_fixture.h"
 
 namespace {
@@ -52,7 +52,7 @@ TEST(Meminfo, ReadsThisMachine) {
 using GlobalMemoryStatus = ScriptedTest;
 
 TEST_F(GlobalMemoryStatus, FillsThePhysicalFiguresOnlyForTheRightLength) {
-    backend.SetMemoryStatus(std::pair<DWORDLONG, DWORDLONG>{8589934592ull, 3221225472ull});
+    memory.Set(platform::PhysicalMemory{8589934592ull, 3221225472ull});
     MEMORYSTATUSEX status{};
     status.dwLength = 64;
     ASSERT_TRUE(GlobalMemoryStatusEx(&status));
@@ -70,7 +70,7 @@ TEST_F(GlobalMemoryStatus, FillsThePhysicalFiguresOnlyForTheRightLength) {
 }
 
 TEST_F(GlobalMemoryStatus, FailsWhenTheStatusCannotBeRead) {
-    backend.SetMemoryStatus(std::nullopt);
+    memory.Set(std::nullopt);
     MEMORYSTATUSEX status{};
     status.dwLength = 64;
     EXPECT_FALSE(GlobalMemoryStatusEx(&status));

@@ -1,7 +1,7 @@
 #include <functional>
 
-#include "platform/dhtml_dialog.h"
-#include "platform/dialog.h"
+#include "platform/framework/dhtml_dialog.h"
+#include "platform/framework/dialog.h"
 #include "scripted_fixture.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <set>
 #include <string>
 
-#include "platform/resource_bundle.h"
-#include "platform/served_resource.h"
+#include "platform/bundle/resource_bundle.h"
+#include "platform/bundle/served_resource.h"
 
 namespace {
 

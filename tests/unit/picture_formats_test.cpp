@@ -13,7 +13,7 @@
 #include "formats/bitmap_file.h"
 #include "formats/byte_order.h"
 #include "formats/png.h"
-#include "platform/resource_bundle.h"
+#include "platform/bundle/resource_bundle.h"
 
 namespace {
 

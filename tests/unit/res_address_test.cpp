@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/res_address.h"
-#include "platform/resource_bundle.h"
+#include "platform/bundle/res_address.h"
+#include "platform/bundle/resource_bundle.h"
 
 namespace {
 

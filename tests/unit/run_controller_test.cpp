@@ -98,7 +98,7 @@ TEST_F(RunController, ARunEndsInPostRunFiguresAndTheCompletionWindowThenMeasured
         Click("run");
         EXPECT_EQ(RunState, 'o');
         EXPECT_EQ(RunPending, 1);
-        backend.SetMemoryStatus(std::pair{8 * kGiB, 2 * kGiB});
+        memory.Set(platform::PhysicalMemory{8 * kGiB, 2 * kGiB});
         backend.AdvanceBy(8999);
         EXPECT_EQ(completion_windows, 0);
         EXPECT_EQ(Figures(), kMeasured);
@@ -113,7 +113,7 @@ TEST_F(RunController, ARunEndsInPostRunFiguresAndTheCompletionWindowThenMeasured
         EXPECT_TRUE(main_window->enabled);
         EXPECT_EQ(RunState, 'p');
         EXPECT_EQ(RunTimerInterval(), 300000u);
-        backend.SetMemoryStatus(std::pair{8 * kGiB, 4 * kGiB});
+        memory.Set(platform::PhysicalMemory{8 * kGiB, 4 * kGiB});
         backend.AdvanceBy(299999);
         EXPECT_EQ(Figures(), (PageFigures{"8.00", "2.00", "6.00"}));
         backend.AdvanceBy(1);
@@ -165,7 +165,7 @@ TEST_F(RunController, StartDuringTheFiveMinuteWaitDropsItAndMeasuresAfresh) {
     WhileShown([this] {
         CompleteARun();
         backend.AdvanceBy(60000);
-        backend.SetMemoryStatus(std::pair{8 * kGiB, 1 * kGiB});
+        memory.Set(platform::PhysicalMemory{8 * kGiB, 1 * kGiB});
         Click("run");
         EXPECT_EQ(RunTimerInterval(), kRunDurationMs);
         CloseNextCompletionWindow();

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "dialog_cases.h"
-#include "platform/timers.h"
+#include "platform/framework/window_timers.h"
 #include "run/run_state.h"
 #include "scripted_fixture.h"
 #include "windows/harborlight_dlg.h"
@@ -19,7 +19,7 @@ using PageFigures = std::array<std::string, 3>;
 
 class MainWindowOverTime : public ScriptedTest {
   public:
-    MainWindowOverTime() { backend.SetMemoryStatus(std::pair{8 * kGiB, 3 * kGiB}); }
+    MainWindowOverTime() { memory.Set(platform::PhysicalMemory{8 * kGiB, 3 * kGiB}); }
 
     // Runs `window` as a fresh process's main window: `steps` run inside its modal loop once
     // its page has loaded, then the window is closed.

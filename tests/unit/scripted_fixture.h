@@ -1,11 +1,12 @@
-// Runs each test on a fresh scripted backend, with an application object whose main window
-// the test may set.
+// Runs each test on a fresh scripted backend and memory status, with an application object
+// whose main window the test may set.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include "platform/afx.h"
 #include "platform/scripted/scripted_backend.h"
+#include "platform/scripted/scripted_memory.h"
 
 class ScriptedTest : public ::testing::Test {
   public:
@@ -24,5 +25,6 @@ class ScriptedTest : public ::testing::Test {
     }
 
     platform::scripted::ScriptedBackend backend;
+    platform::scripted::ScriptedMemory memory;
     CWinApp application;
 };

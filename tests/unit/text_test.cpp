@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "formats/utf16_text.h"
-#include "platform/text.h"
+#include "platform/system/text.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/timers.h"
+#include "platform/framework/window_timers.h"
 #include "scripted_fixture.h"
 
 namespace {

@@ -97,7 +97,7 @@ int main(int argc, char** argv) {
     }
     std::ofstream output(argv[1], std::ios::binary);
     output << "// Made at build time from the composed pages by make_script_hashes.\n"
-              "#include \"platform/resource_bundle.h\"\n\n"
+              "#include \"platform/bundle/resource_bundle.h\"\n\n"
               "const char kBundleInlineScriptHashes[] = \""
            << joined << "\";\n";
     return output ? 0 : 1;

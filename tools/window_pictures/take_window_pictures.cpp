@@ -10,9 +10,10 @@
 #include <string>
 
 #include "platform/afx.h"
+#include "platform/gtk/gtk_backend.h"
 #include "platform/gtk/native_window.h"
+#include "platform/framework/window_timers.h"
 #include "platform/gtk/toolkit_start.h"
-#include "platform/timers.h"
 #include "run/run_state.h"
 #include "windows/about_dlg.h"
 #include "windows/harborlight_dlg.h"
@@ -37,14 +38,16 @@ void PumpFor(unsigned milliseconds) {
     PumpUntil([] { return false; }, milliseconds);
 }
 
+// The backend main starts, which knows the windows' toolkit sides.
+platform::gtk::GtkBackend* started_backend = nullptr;
+
 bool Revealed(CWnd& window) {
-    auto* native = dynamic_cast<platform::gtk::GtkNativeWindow*>(window.native_window());
+    const auto* native = started_backend->WindowOf(window.native_window());
     return native != nullptr && native->revealed();
 }
 
 bool Save(CWnd& window, const std::string& path) {
-    GtkWindow* gtk_window =
-        dynamic_cast<platform::gtk::GtkNativeWindow*>(window.native_window())->window();
+    GtkWindow* gtk_window = started_backend->WindowOf(window.native_window())->window();
     gdk_display_sync(gdk_display_get_default());
     int x = 0, y = 0, width = 0, height = 0;
     gtk_window_get_position(gtk_window, &x, &y);
@@ -93,7 +96,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s OUTPUT_DIR\n", argv[0]);
         return 2;
     }
-    platform::gtk::StartToolkitAndBackend();
+    started_backend = &platform::gtk::StartToolkitAndBackend();
     static CWinApp application;
     CHarborlightDlg main_window;
     application.m_pMainWnd = &main_window;

@@ -1,6 +1,0 @@
-// The developer-facing debug trace: standard error, one line at a time.
-#pragma once
-
-#include "platform/wintypes.h"
-
-void AfxTraceLine(LPCWSTR text);
