@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a task needs, only those missing: "build" for building and
-# running the program, "test" for building and running every test as well.
+# running the program, "package" for building and checking its Debian package as well, "test"
+# for building and running every test, the package's among them.
 set -euo pipefail
 
 build_packages=(build-essential cmake pkg-config libgtk-3-dev libwebkit2gtk-4.1-dev libx11-dev
@@ -8,11 +9,13 @@ build_packages=(build-essential cmake pkg-config libgtk-3-dev libwebkit2gtk-4.1-
 test_packages=(xvfb xauth dbus-daemon dbus-bin at-spi2-core libatspi2.0-dev libgtest-dev libxtst-dev
                locales xdotool python3 procps desktop-file-utils appstream libgtk-3-bin clang
                libclang-rt-14-dev)
+package_packages=(debhelper dpkg-dev lintian)
 
 case "${1:-build}" in
     build) wanted=("${build_packages[@]}") ;;
-    test) wanted=("${build_packages[@]}" "${test_packages[@]}") ;;
-    *) echo "usage: $0 build|test" >&2; exit 2 ;;
+    package) wanted=("${build_packages[@]}" "${package_packages[@]}") ;;
+    test) wanted=("${build_packages[@]}" "${test_packages[@]}" "${package_packages[@]}") ;;
+    *) echo "usage: $0 build|package|test" >&2; exit 2 ;;
 esac
 
 missing=()
