@@ -82,26 +82,45 @@ double ProcessTreeCpuMs(pid_t root) {
 
 namespace {
 
-// One "Name:   N kB" field of each member's smaps_rollup, summed over the tree.
+// One "Name:   N kB" field of a process's smaps_rollup; 0 once the process is gone.
+long RollupField(pid_t pid, const std::string& field) {
+    std::ifstream rollup("/proc/" + std::to_string(pid) + "/smaps_rollup");
+    std::string line;
+    while (std::getline(rollup, line)) {
+        if (line.rfind(field, 0) == 0) {
+            return std::atol(line.c_str() + field.size());
+        }
+    }
+    return 0;
+}
+
 long SumOfRollupField(pid_t root, const std::string& field) {
     long total = 0;
     for (const pid_t pid : ProcessTree(root)) {
-        std::ifstream rollup("/proc/" + std::to_string(pid) + "/smaps_rollup");
-        std::string line;
-        while (std::getline(rollup, line)) {
-            if (line.rfind(field, 0) == 0) {
-                total += std::atol(line.c_str() + field.size());
-                break;
-            }
-        }
+        total += RollupField(pid, field);
     }
     return total;
+}
+
+std::string CommandName(pid_t pid) {
+    std::ifstream file("/proc/" + std::to_string(pid) + "/comm");
+    std::string name;
+    std::getline(file, name);
+    return name;
 }
 
 }  // namespace
 
 long ProcessTreePssKb(pid_t root) {
     return SumOfRollupField(root, "Pss:");
+}
+
+std::vector<ProcessPss> ProcessTreePssByProcess(pid_t root) {
+    std::vector<ProcessPss> members;
+    for (const pid_t pid : ProcessTree(root)) {
+        members.push_back({pid, CommandName(pid), RollupField(pid, "Pss:")});
+    }
+    return members;
 }
 
 long ProcessTreeAnonymousKb(pid_t root) {

@@ -4,6 +4,7 @@
 
 #include <sys/types.h>
 
+#include <string>
 #include <vector>
 
 // The process and all its descendants alive now.
@@ -12,6 +13,15 @@ std::vector<pid_t> ProcessTree(pid_t root);
 // Proportional set size, in kilobytes, summed over the process tree's live members: each
 // process's share of the memory it maps, so pages shared between them are counted once.
 long ProcessTreePssKb(pid_t root);
+
+struct ProcessPss {
+    pid_t pid = 0;
+    std::string name;  // the command name the kernel keeps (/proc/PID/comm), at most 15 bytes
+    long pss_kb = 0;
+};
+
+// The same set size, process by process, in the order ProcessTree gives: the root first.
+std::vector<ProcessPss> ProcessTreePssByProcess(pid_t root);
 
 // The anonymous part of that set size: the memory the processes allocated themselves, which,
 // unlike their share of mapped files, does not change when other programs map the same files.

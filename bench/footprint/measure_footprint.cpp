@@ -7,7 +7,13 @@
 //
 // The page counts as painted once the point DX,DY from the screen's centre shows the colour.
 // Points are given relative to the screen's centre. Prints "pss_kb N", "idle_cpu_ms N" and, with
-// --click, "pss_after_click_kb N", one per line; everything else goes to stderr.
+// --click, "pss_after_click_kb N", one per line; everything else goes to stderr. Each set size
+// is followed by its parts, process by process, on a line of its own:
+//
+//   pss_kb_by_process window=N web=N network=N bwrap=N xdg-dbus-proxy=N
+//
+// "window" is the command's own process, "web" and "network" the engine's processes of those
+// kinds; any other process goes by its command name. Processes of the same kind are summed.
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -20,6 +26,8 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "../common/child_process.h"
 #include "../common/command_line.h"
@@ -93,6 +101,55 @@ void click_at(ScreenPoint point) {
     XCloseDisplay(display);
 }
 
+// The kind of each engine process, by the start of the command name the engine gives it.
+std::string kind_of(const ProcessPss& process, pid_t root) {
+    if (process.pid == root) {
+        return "window";
+    }
+    if (process.name.rfind("WebKitWebProc", 0) == 0) {
+        return "web";
+    }
+    if (process.name.rfind("WebKitNetwork", 0) == 0) {
+        return "network";
+    }
+    if (process.name.empty()) {
+        return "unknown";
+    }
+    // The kind is printed as one word of a "KIND=N" pair.
+    std::string kind = process.name;
+    for (char& c : kind) {
+        if (c == ' ' || c == '=') {
+            c = '_';
+        }
+    }
+    return kind;
+}
+
+// Prints the tree's set size as "NAME N", then its parts as "NAME_by_process KIND=N ...": the
+// window, web and network first, then the other kinds in the order the tree lists them. The
+// total is the sum of the parts, so the two lines always agree.
+void print_set_size(const char* name, pid_t root) {
+    std::vector<std::pair<std::string, long>> kinds{{"window", 0}, {"web", 0}, {"network", 0}};
+    long total = 0;
+    for (const ProcessPss& process : ProcessTreePssByProcess(root)) {
+        const std::string kind = kind_of(process, root);
+        auto found = kinds.begin();
+        while (found != kinds.end() && found->first != kind) {
+            ++found;
+        }
+        if (found == kinds.end()) {
+            found = kinds.insert(kinds.end(), {kind, 0});
+        }
+        found->second += process.pss_kb;
+        total += process.pss_kb;
+    }
+    std::printf("%s %ld\n%s_by_process", name, total, name);
+    for (const auto& [kind, kb] : kinds) {
+        std::printf(" %s=%ld", kind.c_str(), kb);
+    }
+    std::printf("\n");
+}
+
 int measure(const Options& options) {
     ScreenProbe probe(nullptr, options.colour, options.watched.dx, options.watched.dy);
     ChildProcess child(options.command);
@@ -107,14 +164,14 @@ int measure(const Options& options) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     std::this_thread::sleep_for(kSettle);
-    std::printf("pss_kb %ld\n", ProcessTreePssKb(child.pid()));
+    print_set_size("pss_kb", child.pid());
     const double cpu_before = ProcessTreeCpuMs(child.pid());
     std::this_thread::sleep_for(std::chrono::seconds(options.idle_seconds));
     std::printf("idle_cpu_ms %.0f\n", ProcessTreeCpuMs(child.pid()) - cpu_before);
     if (options.click) {
         click_at(*options.click);
         std::this_thread::sleep_for(std::chrono::milliseconds(options.after_click_ms));
-        std::printf("pss_after_click_kb %ld\n", ProcessTreePssKb(child.pid()));
+        print_set_size("pss_after_click_kb", child.pid());
     }
     std::fflush(stdout);
     return child.stop(std::chrono::milliseconds(2000)) ? 0 : 1;
