@@ -12,19 +12,14 @@
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
-#include <cerrno>
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
-namespace {
+#include "floor_window.h"
 
-constexpr int kWindowWidth = 718;
-constexpr int kWindowHeight = 461;
-constexpr double kDefaultLifetimeSeconds = 60.0;
-constexpr double kMaxLifetimeSeconds = 24.0 * 60.0 * 60.0;
+namespace {
 
 constexpr char kPage[] =
     "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Engine floor</title></head>"
@@ -35,21 +30,6 @@ void serve_floor_page(WebKitURISchemeRequest* request, gpointer) {
     GInputStream* stream = g_memory_input_stream_new_from_data(kPage, sizeof kPage - 1, nullptr);
     webkit_uri_scheme_request_finish(request, stream, sizeof kPage - 1, "text/html");
     g_object_unref(stream);
-}
-
-// The X server may report no primary output (Xvfb without RandR configuration does), in which
-// case the first monitor stands in for it.
-GdkMonitor* primary_monitor() {
-    GdkDisplay* display = gdk_display_get_default();
-    GdkMonitor* monitor = gdk_display_get_primary_monitor(display);
-    return monitor != nullptr ? monitor : gdk_display_get_monitor(display, 0);
-}
-
-void centre_on_primary_monitor(GtkWindow* window) {
-    GdkRectangle work_area;
-    gdk_monitor_get_workarea(primary_monitor(), &work_area);
-    gtk_window_move(window, work_area.x + (work_area.width - kWindowWidth) / 2,
-                    work_area.y + (work_area.height - kWindowHeight) / 2);
 }
 
 std::int64_t now_us() {
@@ -96,19 +76,6 @@ gboolean open_second_view(gpointer data) {
     return G_SOURCE_REMOVE;
 }
 
-gboolean quit_main_loop(gpointer) {
-    gtk_main_quit();
-    return G_SOURCE_REMOVE;
-}
-
-bool parse_lifetime(const char* text, double& seconds) {
-    char* end = nullptr;
-    errno = 0;
-    seconds = std::strtod(text, &end);
-    return errno == 0 && end != text && *end == '\0' && seconds > 0.0 &&
-           seconds <= kMaxLifetimeSeconds;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -120,7 +87,7 @@ int main(int argc, char** argv) {
     int at = 1;
     bool understood = true;
     if (at < argc && std::strcmp(argv[at], kSecondViewOption) != 0) {
-        understood = parse_lifetime(argv[at++], lifetime_seconds);
+        understood = ParseLifetime(argv[at++], lifetime_seconds);
     }
     if (understood && at < argc) {
         char* end = nullptr;
@@ -138,13 +105,7 @@ int main(int argc, char** argv) {
     webkit_web_context_register_uri_scheme(webkit_web_context_get_default(), "floor",
                                            serve_floor_page, nullptr, nullptr);
 
-    GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
-    gtk_window_set_title(GTK_WINDOW(window), "Engine floor");
-    gtk_window_set_decorated(GTK_WINDOW(window), FALSE);
-    gtk_window_set_resizable(GTK_WINDOW(window), FALSE);
-    gtk_widget_set_size_request(window, kWindowWidth, kWindowHeight);
-    centre_on_primary_monitor(GTK_WINDOW(window));
-    g_signal_connect(window, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
+    GtkWidget* window = NewFloorWindow("Engine floor");
 
     GtkWidget* view = webkit_web_view_new();
     gtk_container_add(GTK_CONTAINER(window), view);
@@ -155,8 +116,7 @@ int main(int argc, char** argv) {
     if (second_view_after_ms >= 0) {
         g_timeout_add(static_cast<guint>(second_view_after_ms), open_second_view, &second);
     }
-    g_timeout_add(static_cast<guint>(std::lround(lifetime_seconds * 1000.0)), quit_main_loop,
-                  nullptr);
+    QuitAfter(lifetime_seconds);
     gtk_main();
     return 0;
 }

@@ -10,34 +10,13 @@
 
 #include <gtk/gtk.h>
 
-#include <cerrno>
-#include <cmath>
 #include <cstdio>
-#include <cstdlib>
+
+#include "floor_window.h"
 
 namespace {
 
-constexpr int kWindowWidth = 718;
-constexpr int kWindowHeight = 461;
-constexpr double kDefaultLifetimeSeconds = 60.0;
-constexpr double kMaxLifetimeSeconds = 24.0 * 60.0 * 60.0;
-
 constexpr char kMarkerStyle[] = "#marker { background-color: #0099cc; color: #ffffff; }";
-
-// The X server may report no primary output (Xvfb without RandR configuration does), in which
-// case the first monitor stands in for it.
-GdkMonitor* primary_monitor() {
-    GdkDisplay* display = gdk_display_get_default();
-    GdkMonitor* monitor = gdk_display_get_primary_monitor(display);
-    return monitor != nullptr ? monitor : gdk_display_get_monitor(display, 0);
-}
-
-void centre_on_primary_monitor(GtkWindow* window) {
-    GdkRectangle work_area;
-    gdk_monitor_get_workarea(primary_monitor(), &work_area);
-    gtk_window_move(window, work_area.x + (work_area.width - kWindowWidth) / 2,
-                    work_area.y + (work_area.height - kWindowHeight) / 2);
-}
 
 // The marker label's style, for this label only: the rest of the window keeps the theme's look.
 void give_marker_colour(GtkWidget* label) {
@@ -50,38 +29,19 @@ void give_marker_colour(GtkWidget* label) {
     g_object_unref(provider);
 }
 
-gboolean quit_main_loop(gpointer) {
-    gtk_main_quit();
-    return G_SOURCE_REMOVE;
-}
-
-bool parse_lifetime(const char* text, double& seconds) {
-    char* end = nullptr;
-    errno = 0;
-    seconds = std::strtod(text, &end);
-    return errno == 0 && end != text && *end == '\0' && seconds > 0.0 &&
-           seconds <= kMaxLifetimeSeconds;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     gtk_init(&argc, &argv);
 
     double lifetime_seconds = kDefaultLifetimeSeconds;
-    if (argc > 2 || (argc == 2 && !parse_lifetime(argv[1], lifetime_seconds))) {
+    if (argc > 2 || (argc == 2 && !ParseLifetime(argv[1], lifetime_seconds))) {
         std::fprintf(stderr, "usage: %s [lifetime-seconds]  (default %.0f s)\n", argv[0],
                      kDefaultLifetimeSeconds);
         return 2;
     }
 
-    GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
-    gtk_window_set_title(GTK_WINDOW(window), "Toolkit floor");
-    gtk_window_set_decorated(GTK_WINDOW(window), FALSE);
-    gtk_window_set_resizable(GTK_WINDOW(window), FALSE);
-    gtk_widget_set_size_request(window, kWindowWidth, kWindowHeight);
-    centre_on_primary_monitor(GTK_WINDOW(window));
-    g_signal_connect(window, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
+    GtkWidget* window = NewFloorWindow("Toolkit floor");
 
     // Three rows of equal height, each label filling its row.
     GtkWidget* rows = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
@@ -97,8 +57,7 @@ int main(int argc, char** argv) {
     gtk_container_add(GTK_CONTAINER(window), rows);
 
     gtk_widget_show_all(window);
-    g_timeout_add(static_cast<guint>(std::lround(lifetime_seconds * 1000.0)), quit_main_loop,
-                  nullptr);
+    QuitAfter(lifetime_seconds);
     gtk_main();
     return 0;
 }
