@@ -123,6 +123,56 @@ std::vector<ProcessPss> ProcessTreePssByProcess(pid_t root) {
     return members;
 }
 
+namespace {
+
+bool IsMappingHeader(const std::string& line) {
+    const auto dash = line.find('-');
+    return dash != std::string::npos && dash > 0 &&
+           line.find_first_not_of("0123456789abcdef") == dash;
+}
+
+// The path of a mapping header line of smaps ("start-end perms offset dev inode path"), or ""
+// for an anonymous mapping. The path may hold spaces, so it is everything after the inode.
+std::string MappedPath(const std::string& header) {
+    std::istringstream fields(header);
+    std::string skipped;
+    for (int field = 0; field < 5; ++field) {
+        fields >> skipped;
+    }
+    std::string path;
+    std::getline(fields >> std::ws, path);
+    return path;
+}
+
+long MappedFilesPssKb(pid_t pid, const std::vector<std::string>& path_parts) {
+    std::ifstream smaps("/proc/" + std::to_string(pid) + "/smaps");
+    std::string line;
+    bool counted = false;
+    long total = 0;
+    while (std::getline(smaps, line)) {
+        if (IsMappingHeader(line)) {
+            const std::string path = MappedPath(line);
+            counted = false;
+            for (const std::string& part : path_parts) {
+                counted = counted || (!path.empty() && path.find(part) != std::string::npos);
+            }
+        } else if (counted && line.rfind("Pss:", 0) == 0) {
+            total += std::atol(line.c_str() + 4);
+        }
+    }
+    return total;
+}
+
+}  // namespace
+
+long ProcessTreeMappedFilesPssKb(pid_t root, const std::vector<std::string>& path_parts) {
+    long total = 0;
+    for (const pid_t pid : ProcessTree(root)) {
+        total += MappedFilesPssKb(pid, path_parts);
+    }
+    return total;
+}
+
 long ProcessTreeAnonymousKb(pid_t root) {
     return SumOfRollupField(root, "Pss_Anon:");
 }

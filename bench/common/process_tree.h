@@ -23,6 +23,10 @@ struct ProcessPss {
 // The same set size, process by process, in the order ProcessTree gives: the root first.
 std::vector<ProcessPss> ProcessTreePssByProcess(pid_t root);
 
+// The part of that set size held by mappings of files whose path contains any of the given
+// parts, summed over the tree's live members.
+long ProcessTreeMappedFilesPssKb(pid_t root, const std::vector<std::string>& path_parts);
+
 // The anonymous part of that set size: the memory the processes allocated themselves, which,
 // unlike their share of mapped files, does not change when other programs map the same files.
 long ProcessTreeAnonymousKb(pid_t root);

@@ -14,6 +14,9 @@
 //
 // "window" is the command's own process, "web" and "network" the engine's processes of those
 // kinds; any other process goes by its command name. Processes of the same kind are summed.
+// Then comes the part of the set size the machine's GL driver holds:
+//
+//   pss_kb_gl_driver N
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -125,9 +128,16 @@ std::string kind_of(const ProcessPss& process, pid_t root) {
     return kind;
 }
 
+// The machine's GL driver as a process maps it once something sets up a GL display: Mesa's
+// driver, the compiler library its software renderer is built on, and the libraries only those
+// two bring in.
+const std::vector<std::string> kGlDriverFiles{"/dri/",       "libgallium",  "libLLVM", "libz3",
+                                              "libEGL_mesa", "libGLX_mesa", "libglapi"};
+
 // Prints the tree's set size as "NAME N", then its parts as "NAME_by_process KIND=N ...": the
 // window, web and network first, then the other kinds in the order the tree lists them. The
-// total is the sum of the parts, so the two lines always agree.
+// total is the sum of the parts, so the two lines always agree. A third line, "NAME_gl_driver N",
+// gives the part of the total that the GL driver's files hold, in whichever processes map it.
 void print_set_size(const char* name, pid_t root) {
     std::vector<std::pair<std::string, long>> kinds{{"window", 0}, {"web", 0}, {"network", 0}};
     long total = 0;
@@ -147,7 +157,7 @@ void print_set_size(const char* name, pid_t root) {
     for (const auto& [kind, kb] : kinds) {
         std::printf(" %s=%ld", kind.c_str(), kb);
     }
-    std::printf("\n");
+    std::printf("\n%s_gl_driver %ld\n", name, ProcessTreeMappedFilesPssKb(root, kGlDriverFiles));
 }
 
 int measure(const Options& options) {

@@ -5,7 +5,7 @@
 # engine floor (a window with one web view at the engine's defaults) and the toolkit floor (a
 # window of the same size with three labels and no engine). Each set size is also given process
 # by process: the window's, the engine's web and network processes, and any other (the
-# sandbox's bwrap and bus proxy).
+# sandbox's bwrap and bus proxy), and the part of it the machine's GL driver holds.
 #
 #   bench/footprint/run.sh [runs] [idle-seconds]      default 1 run each, 60 idle seconds
 #
@@ -69,6 +69,7 @@ median_part() {
 
 program_pss=() program_idle=() program_completion=()
 engine_pss=() engine_idle=() toolkit_pss=() toolkit_idle=()
+program_gl=() completion_gl=() engine_gl=() toolkit_gl=()
 for ((run = 1; run <= runs; run++)); do
     out=$("$measure" --offset "$watched" --idle-seconds "$idle_seconds" --click "$start_link" \
           --after-click-ms 11000 "$marker" -- "$program" 2>>"$log") ||
@@ -78,16 +79,20 @@ for ((run = 1; run <= runs; run++)); do
     program_completion+=("$(value_of pss_after_click_kb "$out")")
     keep_parts program pss_kb "$out"
     keep_parts completion pss_after_click_kb "$out"
+    program_gl+=("$(value_of pss_kb_gl_driver "$out")")
+    completion_gl+=("$(value_of pss_after_click_kb_gl_driver "$out")")
     out=$("$measure" --offset "$watched" --idle-seconds "$idle_seconds" "$marker" -- \
           "$engine_floor" $((idle_seconds + 30)) 2>>"$log") || { tail -n 30 "$log" >&2; exit 1; }
     engine_pss+=("$(value_of pss_kb "$out")")
     engine_idle+=("$(value_of idle_cpu_ms "$out")")
     keep_parts engine pss_kb "$out"
+    engine_gl+=("$(value_of pss_kb_gl_driver "$out")")
     out=$("$measure" --offset "$watched" --idle-seconds "$idle_seconds" "$marker" -- \
           "$toolkit_floor" $((idle_seconds + 30)) 2>>"$log") || { tail -n 30 "$log" >&2; exit 1; }
     toolkit_pss+=("$(value_of pss_kb "$out")")
     toolkit_idle+=("$(value_of idle_cpu_ms "$out")")
     keep_parts toolkit pss_kb "$out"
+    toolkit_gl+=("$(value_of pss_kb_gl_driver "$out")")
     echo "run $run/$runs: program ${program_pss[-1]} kB (${program_completion[-1]} kB with the" \
          "completion window), engine floor ${engine_pss[-1]} kB," \
          "toolkit floor ${toolkit_pss[-1]} kB"
@@ -113,6 +118,9 @@ row='%-42s %10s %12s %12s %12s\n'
             "$(median_part completion "$kind")" "$(median_part engine "$kind")" \
             "$(median_part toolkit "$kind")"
     done
+    printf "$row" "  of which the GL driver's files, kB" "$(median "${program_gl[@]}")" \
+        "$(median "${completion_gl[@]}")" "$(median "${engine_gl[@]}")" \
+        "$(median "${toolkit_gl[@]}")"
     printf "$row" "CPU over $idle_seconds idle seconds, ms" "$p_idle" "" "$e_idle" "$t_idle"
 }
 echo

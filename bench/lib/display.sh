@@ -65,12 +65,18 @@ bench_summarise() {
 }
 
 # Sets work_dir and log, and makes sure of the display and bus. Both programs measured alike run
-# with NO_AT_BRIDGE=1: without it the toolkit looks for an accessibility bus at start-up.
+# with NO_AT_BRIDGE=1: without it the toolkit looks for an accessibility bus at start-up. Without
+# a runtime folder (a shell outside a desktop session) the program would run without the
+# engine's sandbox, so the benchmark gives it a private one, as a session does.
 bench_begin() {
     export NO_AT_BRIDGE=1
     work_dir=$(mktemp -d)
     log=$work_dir/log
     trap 'bench_stop_display; rm -rf "$work_dir"' EXIT
+    if [[ -z ${XDG_RUNTIME_DIR:-} ]]; then
+        mkdir -m 700 "$work_dir/runtime"
+        export XDG_RUNTIME_DIR=$work_dir/runtime
+    fi
     bench_ensure_display
 }
 
