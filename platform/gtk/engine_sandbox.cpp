@@ -1,5 +1,10 @@
 #include "platform/gtk/engine_sandbox.h"
 
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <string>
 
@@ -32,44 +37,94 @@ bool RuntimeFolderGiven() {
            g_file_test(folder, G_FILE_TEST_IS_DIR);
 }
 
+// The trial: bwrap must run the bus proxy in namespaces of its own, as the engine will, which
+// fails where user namespaces are refused (some containers, hardened kernels) or either program
+// is missing. It runs beside the program's start; its answer is collected when the engine's
+// context is made.
+struct Trial {
+    bool started = false;
+    GPid child = 0;
+    int errors = -1;      // the read end of the child's standard error
+    std::string failure;  // why the trial could not even start
+};
+
+Trial& TheTrial() {
+    static Trial trial;
+    return trial;
+}
+
+// Everything the child wrote on its standard error, until it ends.
+std::string ReadToEnd(int fd) {
+    std::string text;
+    char buffer[512];
+    for (;;) {
+        const ssize_t count = read(fd, buffer, sizeof buffer);
+        if (count > 0) {
+            text.append(buffer, static_cast<std::size_t>(count));
+        } else if (count == 0 || errno != EINTR) {
+            return text;
+        }
+    }
+}
+
+// Waits for the trial's child and gives why it failed, or an empty text when it succeeded.
+std::string CollectTrial(Trial& trial) {
+    if (trial.child == 0) {
+        return trial.failure;
+    }
+    std::string errors = ReadToEnd(trial.errors);
+    close(trial.errors);
+    int status = 0;
+    while (waitpid(trial.child, &status, 0) < 0 && errno == EINTR) {
+    }
+    trial.child = 0;
+    if (g_spawn_check_wait_status(status, nullptr)) {
+        return "";
+    }
+    gchar* reason = g_strstrip(g_strdup(errors.c_str()));
+    std::string failure = *reason != '\0' ? reason : "the trial confinement failed";
+    g_free(reason);
+    return failure;
+}
+
 // Why the engine's sandbox cannot start here, or an empty text when it can: the runtime folder
-// and the session bus must be given, and bwrap must run the bus proxy in namespaces of its own,
-// as the engine will, which fails where user namespaces are refused (some containers, hardened
-// kernels) or either program is missing.
-std::string TrialConfinementFailure() {
+// and the session bus must be given, and the trial must succeed.
+std::string TrialConfinementFailure(Trial& trial) {
+    const std::string trial_failure = CollectTrial(trial);
     if (!RuntimeFolderGiven()) {
         return "no runtime folder is given";
     }
     if (!SessionBusAnswers()) {
         return "no session bus answers";
     }
-    const char* arguments[] = {kBubblewrap, "--unshare-all", "--die-with-parent", "--ro-bind", "/",
-                               "/",         kBusProxy,       "--version",         nullptr};
-    gchar* errors = nullptr;
-    gint status = 0;
-    GError* error = nullptr;
-    const gboolean ran =
-        g_spawn_sync(nullptr, const_cast<gchar**>(arguments), nullptr,
-                     static_cast<GSpawnFlags>(G_SPAWN_STDOUT_TO_DEV_NULL | G_SPAWN_CLOEXEC_PIPES),
-                     nullptr, nullptr, nullptr, &errors, &status, &error);
-    std::string reason;
-    if (!ran) {
-        reason = error->message;
-        g_error_free(error);
-    } else if (!g_spawn_check_wait_status(status, nullptr)) {
-        reason = g_strstrip(errors);
-        if (reason.empty()) {
-            reason = "the trial confinement failed";
-        }
-    }
-    g_free(errors);
-    return reason;
+    return trial_failure;
 }
 
 }  // namespace
 
+void StartTrialConfinement() {
+    Trial& trial = TheTrial();
+    trial.started = true;
+    const char* arguments[] = {kBubblewrap, "--unshare-all", "--die-with-parent", "--ro-bind", "/",
+                               "/",         kBusProxy,       "--version",         nullptr};
+    GError* error = nullptr;
+    if (!g_spawn_async_with_pipes(
+            nullptr, const_cast<gchar**>(arguments), nullptr,
+            static_cast<GSpawnFlags>(G_SPAWN_DO_NOT_REAP_CHILD | G_SPAWN_STDOUT_TO_DEV_NULL |
+                                     G_SPAWN_CLOEXEC_PIPES),
+            nullptr, nullptr, &trial.child, nullptr, nullptr, &trial.errors, &error)) {
+        trial.child = 0;
+        trial.failure = error->message;
+        g_error_free(error);
+    }
+}
+
 void ConfineWebProcesses(WebKitWebContext* context) {
-    const std::string failure = TrialConfinementFailure();
+    Trial& trial = TheTrial();
+    if (!trial.started) {
+        StartTrialConfinement();
+    }
+    const std::string failure = TrialConfinementFailure(trial);
     if (failure.empty()) {
         webkit_web_context_set_sandbox_enabled(context, TRUE);
         return;

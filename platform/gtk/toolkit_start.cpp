@@ -3,6 +3,7 @@
 #include <gtk/gtk.h>
 
 #include "platform/backend.h"
+#include "platform/gtk/engine_sandbox.h"
 #include "platform/gtk/engine_tuning.h"
 #include "platform/gtk/gtk_backend.h"
 
@@ -10,6 +11,7 @@ namespace platform::gtk {
 
 GtkBackend& StartToolkitAndBackend() {
     TuneEngineEnvironment();
+    StartTrialConfinement();
     gtk_init(nullptr, nullptr);
     static GtkBackend backend;
     InstallBackend(&backend);
