@@ -88,7 +88,8 @@ std::string CollectTrial(Trial& trial) {
 }
 
 // Why the engine's sandbox cannot start here, or an empty text when it can: the runtime folder
-// and the session bus must be given, and the trial must succeed.
+// and the session bus must be given, and the trial must succeed. The trial is collected first,
+// so that its child is reaped whatever the answer.
 std::string TrialConfinementFailure(Trial& trial) {
     const std::string trial_failure = CollectTrial(trial);
     if (!RuntimeFolderGiven()) {
