@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -152,10 +153,9 @@ long MappedFilesPssKb(pid_t pid, const std::vector<std::string>& path_parts) {
     while (std::getline(smaps, line)) {
         if (IsMappingHeader(line)) {
             const std::string path = MappedPath(line);
-            counted = false;
-            for (const std::string& part : path_parts) {
-                counted = counted || (!path.empty() && path.find(part) != std::string::npos);
-            }
+            counted = std::any_of(path_parts.begin(), path_parts.end(), [&](const auto& part) {
+                return path.find(part) != std::string::npos;
+            });
         } else if (counted && line.rfind("Pss:", 0) == 0) {
             total += std::atol(line.c_str() + 4);
         }

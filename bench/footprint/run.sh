@@ -67,6 +67,18 @@ median_part() {
     echo "$value"
 }
 
+# Measures one floor for FIGURE (engine or toolkit): its set size, idle CPU, parts and GL driver.
+measure_floor() {
+    local figure=$1 floor=$2 out
+    local -n pss=${figure}_pss idle=${figure}_idle gl_driver=${figure}_gl
+    out=$("$measure" --offset "$watched" --idle-seconds "$idle_seconds" "$marker" -- \
+          "$floor" $((idle_seconds + 30)) 2>>"$log") || { tail -n 30 "$log" >&2; exit 1; }
+    pss+=("$(value_of pss_kb "$out")")
+    idle+=("$(value_of idle_cpu_ms "$out")")
+    keep_parts "$figure" pss_kb "$out"
+    gl_driver+=("$(value_of pss_kb_gl_driver "$out")")
+}
+
 program_pss=() program_idle=() program_completion=()
 engine_pss=() engine_idle=() toolkit_pss=() toolkit_idle=()
 program_gl=() completion_gl=() engine_gl=() toolkit_gl=()
@@ -81,18 +93,8 @@ for ((run = 1; run <= runs; run++)); do
     keep_parts completion pss_after_click_kb "$out"
     program_gl+=("$(value_of pss_kb_gl_driver "$out")")
     completion_gl+=("$(value_of pss_after_click_kb_gl_driver "$out")")
-    out=$("$measure" --offset "$watched" --idle-seconds "$idle_seconds" "$marker" -- \
-          "$engine_floor" $((idle_seconds + 30)) 2>>"$log") || { tail -n 30 "$log" >&2; exit 1; }
-    engine_pss+=("$(value_of pss_kb "$out")")
-    engine_idle+=("$(value_of idle_cpu_ms "$out")")
-    keep_parts engine pss_kb "$out"
-    engine_gl+=("$(value_of pss_kb_gl_driver "$out")")
-    out=$("$measure" --offset "$watched" --idle-seconds "$idle_seconds" "$marker" -- \
-          "$toolkit_floor" $((idle_seconds + 30)) 2>>"$log") || { tail -n 30 "$log" >&2; exit 1; }
-    toolkit_pss+=("$(value_of pss_kb "$out")")
-    toolkit_idle+=("$(value_of idle_cpu_ms "$out")")
-    keep_parts toolkit pss_kb "$out"
-    toolkit_gl+=("$(value_of pss_kb_gl_driver "$out")")
+    measure_floor engine "$engine_floor"
+    measure_floor toolkit "$toolkit_floor"
     echo "run $run/$runs: program ${program_pss[-1]} kB (${program_completion[-1]} kB with the" \
          "completion window), engine floor ${engine_pss[-1]} kB," \
          "toolkit floor ${toolkit_pss[-1]} kB"
